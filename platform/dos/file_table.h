@@ -1,0 +1,73 @@
+#pragma once
+// The numbered file table: files are opened on numbers 1..255 for input, output, append or
+// binary access, read and written through their numbers, and closed one by one or all at
+// once. Positions are 1-based (the first byte of a file is position 1). Text output ends
+// lines with CR LF; line input accepts CR LF, LF or a lone CR. Writes are buffered; a file's
+// buffer is flushed on close, seek, length, lock and unlock.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/dos_error.h"
+#include "platform/dos/dos_time.h"
+
+namespace dos {
+
+enum class OpenMode {
+  Input,   // read only; the file must exist
+  Output,  // created or emptied
+  Append,  // created if missing; writes go to the end
+  Binary,  // read and write, created if missing (BinaryRead: read only, must exist)
+  BinaryRead,
+};
+
+class FileTable {
+ public:
+  static constexpr int kMaxFiles = 255;
+
+  FileTable();
+  ~FileTable();
+  FileTable(const FileTable&) = delete;
+  FileTable& operator=(const FileTable&) = delete;
+
+  // The lowest free file number, 0 when all are in use.
+  int FreeFile() const;
+  // `hostPath` is a host path (the DOS layer resolves DOS paths before calling this).
+  Error Open(int number, const std::string& hostPath, OpenMode mode);
+  Error Close(int number);
+  void CloseAll();
+  bool IsOpen(int number) const;
+  int OpenCount() const;
+
+  std::int64_t Length(int number);
+  // The position of the next byte to read or write, 1-based; 0 for a closed number.
+  std::int64_t Position(int number) const;
+  Error Seek(int number, std::int64_t position);
+  bool AtEnd(int number);
+
+  // Reads the next line without its line ending. At the end of the file: InputPastEnd.
+  Error LineInput(int number, std::string& line);
+  // Writes text, then CR LF when `endLine`.
+  Error Print(int number, std::string_view text, bool endLine = true);
+  // Binary write at the current position.
+  Error Write(int number, std::string_view bytes);
+  // Binary read of up to `count` bytes at the current position (fewer at the end).
+  Error Read(int number, std::size_t count, std::string& bytes);
+
+  // Advisory whole-file lock for a read-modify-write or append of a shared file; waits for
+  // other processes' locks. `exclusive` false takes a shared (reading) lock.
+  Error Lock(int number, bool exclusive = true);
+  Error Unlock(int number);
+
+  // Last-write time of an open file.
+  Error TimeStamp(int number, DosTime& stamp);
+
+ private:
+  struct OpenFile;
+  OpenFile* Get(int number) const;
+  std::unique_ptr<OpenFile> files_[kMaxFiles + 1];
+};
+
+}  // namespace dos

@@ -1,0 +1,29 @@
+#pragma once
+// Shared helpers for the tests: temporary directories that clean up after themselves, and
+// small file helpers.
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A fresh directory under the system's temporary directory, removed with its contents.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::string Str() const { return path_.string(); }
+  // Writes a file (creating folders on the way); returns its path.
+  std::filesystem::path Write(const std::string& relative, const std::string& bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+}  // namespace testing_support
