@@ -1,0 +1,127 @@
+#pragma once
+// The Browser context: everything a running program has. State structs are named for what
+// they hold; operations of every module take the Browser first. There are no globals, so a
+// test can make as many browsers as it needs, each with its own directories and terminal.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/dos/dos_system.h"
+#include "platform/one_based.h"
+
+namespace forms {
+class Application;
+}
+class Console;
+class MainWindow;
+
+// The page on screen (and, while a page is written, the tables being built for it).
+struct PageState {
+  std::string pageFile;
+  int pageLineCount = 0;
+  int pageMaxWidth = 0;
+  int packCount = 0;
+  OneBased<std::int64_t> packOffset;
+  int hrefCount = 0;
+  OneBased<int> hrefLine;
+  OneBased<std::string> hrefTarget;
+  int anchorCount = 0;
+  OneBased<int> anchorLine;
+  OneBased<std::string> anchorName;
+  // The loaded pack of 100 lines and the 25 lines after it.
+  OneBased<std::string> lineBuffer = OneBased<std::string>(125);
+  int loadedPack = 0;
+  int topLine = 1;
+  int leftColumn = 1;
+  int navMode = 0;     // 0 idle, -99 a page is being loaded, -98 a history move loads one
+  int renderBusy = 0;  // -1 while the renderer draws
+};
+
+// The state of the one buffered page-line reader (one read at a time).
+struct LineReaderState {
+  bool inProgress = false;
+  int file = 0;
+  std::string buffer;
+  std::size_t next = 0;  // where the next line starts in the buffer
+};
+
+struct HistoryState {
+  OneBased<std::string> historyFile;
+  OneBased<std::string> historyTitle;
+  OneBased<int> historyTop;
+  OneBased<int> historyLink;
+  int historyCount = 0;
+  int historyIndex = 0;
+  int historyTarget = 0;
+};
+
+// Where the program, its storage directories and the user are.
+struct StorageState {
+  std::string startDir;
+  std::string programDir;
+  std::string programFileName;
+  std::string tempDir;
+  std::string permDir;
+  std::string configDir;
+  std::string stockpileIndexPath;
+  std::string userInitials;
+  std::string startArg;
+  int launchMode = 0;  // 0 plain start, -1 started by the wrapper, -99 development environment
+};
+
+struct Settings {
+  int colorBackground = 3;
+  int colorNormal = 0;
+  int colorBold = 15;
+  int colorItalics = 5;
+  int colorH1 = 15;
+  int colorH2 = 10;
+  int colorH3 = 11;
+  int colorH4 = 9;
+  int colorH5 = 1;
+  int colorH6 = 8;
+  int autoStockpile = 0;
+  int soundOn = 0;
+  std::string startFile;
+  std::string helpFile;
+  int bookmarkCount = 0;
+  OneBased<std::string> bookmarkUrl;
+  int appCount = 0;
+  OneBased<std::string> appTitle;
+  OneBased<std::string> appName;
+  OneBased<std::string> appExt;
+};
+
+// What the program is given by its surroundings: passed in as values, so tests choose them.
+struct BrowserEnvironment {
+  dos::DriveTable drives = dos::DriveTable::FromSpec("");
+  std::string hostWorkingDirectory = "/";
+  std::string executablePath;  // host path of the running program
+  std::string commandTail;     // CP437, as start-up parses it
+  std::string userVariable;    // USER
+  std::string tempVariable;    // TEMP
+  std::string comspec;         // COMSPEC
+  bool developmentEnvironment = false;  // QUORVANE_DEV=1
+};
+
+struct Browser {
+  explicit Browser(BrowserEnvironment environment);
+  ~Browser();
+  Browser(const Browser&) = delete;
+  Browser& operator=(const Browser&) = delete;
+
+  BrowserEnvironment environment;
+  dos::DosSystem dos;
+
+  PageState page;
+  LineReaderState lineReader;
+  HistoryState history;
+  StorageState storage;
+  Settings settings;
+
+  // Platform services and windows, set up by the start-up code (or a test).
+  std::unique_ptr<forms::Application> forms;
+  std::unique_ptr<MainWindow> frmDUZMain;
+  std::unique_ptr<Console> console;
+};
