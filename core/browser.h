@@ -43,7 +43,8 @@ struct LineReaderState {
   bool inProgress = false;
   int file = 0;
   std::string buffer;
-  std::size_t next = 0;  // where the next line starts in the buffer
+  std::size_t next = 0;       // where the next line starts in the buffer
+  bool skipLineFeed = false;  // a piece ended on a CR: its LF opens the next piece
 };
 
 struct HistoryState {

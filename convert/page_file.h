@@ -1,0 +1,26 @@
+#pragma once
+// The page file: display lines with in-line codes, an end marker and a trailer of tables.
+// Every reader takes page lines through ReadPageLine; every writer ends with WriteTrailer.
+
+#include <string>
+
+struct Browser;
+
+// The line that separates the page lines from the trailer.
+inline constexpr char kEndMarker[] = "<[{--EOF--}]>";
+inline constexpr int kEndMarkerLength = 13;
+
+// Reader states: -99 restarts a read at the file's position, -999 reports the end.
+inline constexpr int kReaderRestart = -99;
+inline constexpr int kReaderEnd = -999;
+
+// Writes the empty line, the end marker and the trailer (title from the main window's
+// caption, the tables from the page state) to file 1, then closes file 1.
+void WriteTrailer(Browser& b);
+
+// The next line of an open file without its CR LF, read in 4096-byte pieces. A final Ctrl-Z
+// is dropped. With readerState -999 the returned text is not a line.
+std::string ReadPageLine(Browser& b, int file, int& readerState);
+
+// A number as trailers print it: a leading blank (or minus sign) and a trailing blank.
+std::string FramedNumber(long long value);
