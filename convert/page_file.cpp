@@ -1,7 +1,7 @@
 #include "convert/page_file.h"
 
 #include "core/browser.h"
-#include "ui/main_window.h"
+#include "ui/page_title.h"
 
 namespace {
 
