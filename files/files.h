@@ -1,0 +1,37 @@
+#pragma once
+// File-system services the rest of the program builds on: whether a path names a
+// directory, the entries of a directory that match a pattern, a file's DOS attributes, its
+// last-write time stamp and the comparison of two stamps. They keep no state between calls.
+
+#include <string>
+
+#include "platform/dos/dos_time.h"
+#include "platform/one_based.h"
+
+struct Browser;
+
+// Attribute masks of the two listings: directories (hidden ones included) and files of
+// every kind.
+inline constexpr int kDirectoryMask = 19;
+inline constexpr int kFileMask = 39;
+
+// 0 when the path names an existing directory or an accessible drive root ("C:", "C:\"),
+// -99 otherwise (also for a path with a trailing backslash or naming a file).
+int DirectoryExists(Browser& b, const std::string& path);
+
+// Appends the names matching `pattern` to names(count + 1 ...) and raises count. With the
+// directory bit in `mask`: the subdirectories without "." and "..", else the files that are
+// not hidden. Names come in the order the search returns them.
+void ListDirectoryEntries(Browser& b, int& count, const std::string& pattern,
+                          OneBased<std::string>& names, int mask);
+
+// The DOS attribute word, -1 when it cannot be read.
+int GetFileAttributes(Browser& b, const std::string& name);
+
+// The file's last-write date and time (local, whole seconds). A file that cannot be opened
+// is fatal: a message, then EndProgram.
+void GetFileTimeStamp(Browser& b, const std::string& path, dos::DosTime& stamp);
+
+// -1 when the second file's stamp is the same as or later than the first's, 0 when the first
+// is newer.
+int IsNotOlder(Browser& b, const std::string& first, const std::string& second);
