@@ -29,7 +29,7 @@ deps:
 	fi
 
 release: deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF >/dev/null
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=OFF >/dev/null
 	cmake --build build/release -j $(JOBS)
 
 run: release
@@ -40,8 +40,10 @@ test: deps
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
 
-bench: release
-	bash bench/run.sh build/release/quorvane
+bench: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQV_TESTS=OFF -DQV_BENCH=ON >/dev/null
+	cmake --build build/release -j $(JOBS)
+	bash bench/run.sh build/release
 
 fuzz:
 	bash fuzz/run.sh $(FUZZ_SECONDS)
