@@ -1,0 +1,38 @@
+#pragma once
+// A menu control array: items sharing one name inside one menu, element 1 made at design
+// time, more added and removed at run time. New elements appear after the last element and
+// start as copies of element 1 (caption, visible, enabled). Clicks reach one handler with
+// the element's index.
+
+#include <functional>
+#include <string>
+
+#include "platform/forms/menu_item.h"
+
+namespace forms {
+
+class MenuArray {
+ public:
+  // Makes element 1 in `menu`, at its end.
+  MenuArray(MenuItem& menu, std::string name, std::string caption);
+
+  std::function<void(int index)> onClick;
+
+  MenuItem& operator[](int index);
+  bool Exists(int index) const;
+  // Highest index in use.
+  int UBound() const;
+  // Makes element `index`; throws std::invalid_argument when it exists already.
+  MenuItem& Add(int index);
+  // Removes element `index` (element 1 cannot be removed: throws std::invalid_argument).
+  void Remove(int index);
+  const std::string& Name() const { return name_; }
+
+ private:
+  void Wire(MenuItem& item);
+
+  MenuItem& menu_;
+  std::string name_;
+};
+
+}  // namespace forms
