@@ -17,6 +17,8 @@ enum class Error {
   FileAlreadyExists = 58,
   DiskFull = 61,
   InputPastEnd = 62,
+  BadRecordNumber = 63,
+  BadFileName = 64,
   TooManyFiles = 67,
   DeviceUnavailable = 68,
   PermissionDenied = 70,
@@ -27,5 +29,9 @@ enum class Error {
 
 // The run time's text for an error, e.g. "File not found".
 std::string ErrorText(Error error);
+
+// The error a failed host call stands for (ENOENT is FileNotFound; callers that know the
+// directory is missing report PathNotFound).
+Error ErrorFromErrno(int errnoValue);
 
 }  // namespace dos

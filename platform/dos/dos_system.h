@@ -22,17 +22,24 @@ class DosSystem {
   DosSystem(DriveTable drives, const std::string& hostWorkingDirectory);
 
   const DriveTable& Drives() const { return drives_; }
+  // Whether a drive is mapped and its root is a directory that can be searched: what asking
+  // for the first file of a bare drive ("C:" or "C:\") finds out. An empty drive is ready.
+  bool DriveReady(char letter) const;
 
   // Current drive letter, upper case.
   char CurrentDrive() const { return currentDrive_; }
+  // DeviceUnavailable for an unmapped drive, DiskNotReady when its root cannot be searched.
   Error ChangeDrive(char letter);
   // "C:\WORK", or "C:\" at a drive root.
   std::string CurrentDirectory() const;
   std::string CurrentDirectoryOf(char letter) const;
+  // Changes the current directory of the path's drive (not the current drive); the names are
+  // kept as the host spells them. PathNotFound unless the path names a directory.
   Error ChangeDirectory(const std::string& dosPath);
 
   // An absolute DOS path "X:\A\B" for any DOS path (relative ones against the current drive
-  // and directory; "." and ".." resolved, never above the root; "/" taken as "\").
+  // and directory, "X:NAME" against the current directory of X; "." and ".." resolved, never
+  // above the root; "/" taken as "\"; repeated separators collapsed; case kept as given).
   std::string FullPath(const std::string& dosPath) const;
   // The host path for a DOS path; nullopt when its drive is not mapped. Components are
   // resolved case-insensitively and through short-name aliases; a missing component keeps
@@ -44,10 +51,12 @@ class DosSystem {
   // Attribute word of a file or directory, -1 when it cannot be read.
   int GetAttributes(const std::string& dosPath) const;
   Error GetTimeStamp(const std::string& dosPath, DosTime& stamp) const;
+  // Whether the path names an existing file (a directory is no file).
   bool FileExists(const std::string& dosPath) const;
   Error MakeDirectory(const std::string& dosPath);
   Error RemoveFile(const std::string& dosPath);
-  // Deletes every file matching a wildcard pattern; returns how many were deleted.
+  // Deletes every plain file matching a wildcard pattern (hidden, system and read-only files
+  // and directories stay, as DOS leaves them); returns how many were deleted.
   int DeleteMatching(const std::string& dosPattern);
 
   // Opens a DOS path on a file number of the file table.
@@ -55,9 +64,17 @@ class DosSystem {
   FileTable& Files() { return files_; }
 
  private:
+  struct Resolution {
+    std::string hostPath;
+    std::vector<std::string> dosNames;  // the components as the host spells them, in CP437
+  };
+  // The drive letter and the components of the absolute form of a DOS path.
+  char Split(const std::string& dosPath, std::vector<std::string>& components) const;
+  std::optional<Resolution> Resolve(const std::string& dosPath) const;
+
   DriveTable drives_;
   char currentDrive_ = 'C';
-  std::string currentDirs_[26];  // per drive, "\WORK" form relative to the drive root
+  std::string currentDirs_[26];  // per drive, "\WORK" form; empty at the drive root
   FileTable files_;
 };
 

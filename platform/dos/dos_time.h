@@ -1,6 +1,8 @@
 #pragma once
 // Local date and time to the second, as the DOS services report them.
 
+#include <cstdint>
+
 namespace dos {
 
 struct DosTime {
@@ -15,5 +17,8 @@ struct DosTime {
 
 // The clock: the current local date and time.
 DosTime Now();
+
+// A host time (seconds since 1970, UTC) as local date and time.
+DosTime LocalTimeOf(std::int64_t hostSeconds);
 
 }  // namespace dos
