@@ -7,7 +7,7 @@
 
 void EndProgram(Browser& b) {
   b.dos.Files().CloseAll();
-  if (b.forms) b.forms->Shutdown();
+  if (b.forms) b.forms->HideAll();
   const std::string rule = "  " + std::string(76, '-');
   if (b.console) {
     Console& console = *b.console;
