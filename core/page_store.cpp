@@ -1,0 +1,76 @@
+#include "core/page_store.h"
+
+#include "convert/page_file.h"
+#include "core/browser.h"
+#include "core/trailer.h"
+#include "platform/forms/application.h"
+#include "ui/main_window.h"
+
+namespace {
+
+void ApplyTrailer(Browser& b, Trailer&& t) {
+  PageState& page = b.page;
+  page.pageLineCount = t.pageLineCount;
+  page.pageMaxWidth = t.pageMaxWidth;
+  page.packCount = t.packCount;
+  page.packOffset = std::move(t.packOffset);
+  page.hrefCount = t.hrefCount;
+  if (t.hrefCount != 0) {
+    page.hrefLine = std::move(t.hrefLine);
+    page.hrefTarget = std::move(t.hrefTarget);
+  }
+  page.anchorCount = t.anchorCount;
+  if (t.anchorCount != 0) {
+    page.anchorLine = std::move(t.anchorLine);
+    page.anchorName = std::move(t.anchorName);
+  }
+  SetPageTitle(b, t.title);
+  HistoryState& history = b.history;
+  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())
+    history.historyTitle[history.historyIndex] = t.title;
+  b.frmDUZMain->vscHTML.SetMax(page.pageLineCount);
+  b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
+}
+
+}  // namespace
+
+bool LoadPageFile(Browser& b) {
+  auto& files = b.dos.Files();
+  const std::string& path = b.page.pageFile;
+  int probe = files.FreeFile();
+  dos::Error error = probe == 0 ? dos::Error::TooManyFiles
+                                : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
+  if (error != dos::Error::None) {
+    b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
+    return false;
+  }
+  std::optional<Trailer> trailer;
+  if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(b, probe, *marker);
+  files.Close(probe);
+  if (!trailer) {
+    b.forms->MsgBox(path + " is not a valid page file.", forms::kOkOnly, "");
+    return false;
+  }
+  files.Close(1);
+  if ((error = b.dos.Open(1, path, dos::OpenMode::BinaryRead)) != dos::Error::None) {
+    b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
+    return false;
+  }
+  ApplyTrailer(b, std::move(*trailer));
+  return true;
+}
+
+void LoadPack(Browser& b, int line) {
+  PageState& page = b.page;
+  int p = (line - 1) / 100 + 1;
+  if (p < 1) p = 1;
+  if (p > page.packCount) p = page.packCount;
+  if (p < 1) return;  // an empty page has nothing to load
+  if (p == page.loadedPack && page.navMode == 0) return;
+  page.loadedPack = p;
+  b.dos.Files().Seek(1, page.packOffset[p]);
+  int n = page.pageLineCount - (p - 1) * 100;
+  if (n > 125) n = 125;
+  int readerState = kReaderRestart;
+  for (int i = 1; i <= n; ++i) page.lineBuffer[i] = ReadPageLine(b, 1, readerState);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Reading a page file's trailer: finding the end marker from the end of the file and
+// taking the tables apart, checked against each other so that a damaged file is refused
+// instead of read outside its tables.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dos/file_table.h"
+#include "platform/one_based.h"
+
+struct Browser;
+
+struct Trailer {
+  std::string title;
+  int pageLineCount = 0;
+  int pageMaxWidth = 0;
+  int packCount = 0;
+  OneBased<std::int64_t> packOffset;
+  int hrefCount = 0;
+  OneBased<int> hrefLine;
+  OneBased<std::string> hrefTarget;
+  int anchorCount = 0;
+  OneBased<int> anchorLine;
+  OneBased<std::string> anchorName;
+};
+
+// 0-based position of the last line that begins with the end marker, searched backwards
+// from the end in pieces; nullopt when there is none.
+std::optional<std::int64_t> FindEndMarker(dos::FileTable& files, int file);
+
+// Reads the trailer that follows the end marker at `markerPosition` of an open file.
+// nullopt when a line is missing, a value is not a number or the tables disagree.
+std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosition);
+
+// A trailer value: blanks, a decimal number, blanks; rounded to an integer, halves to even.
+std::optional<long long> ParseTrailerNumber(std::string_view text);

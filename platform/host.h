@@ -1,0 +1,20 @@
+#pragma once
+// What the host tells a starting program: its own executable, the working directory and
+// the environment variables. Read once in main and handed on as values.
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+// Absolute host path of the running executable ("" when the host does not say).
+std::string ExecutablePath();
+// Absolute host working directory ("/" when it cannot be read).
+std::string WorkingDirectory();
+std::optional<std::string> Variable(const char* name);
+// Whether a host path names an existing regular file.
+bool IsRegularFile(const std::string& path);
+// An absolute, normalised host path for a host path relative to the working directory.
+std::string Absolute(const std::string& path);
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#include "tests/support/test_browser.h"
+
+#include "ui/main_window.h"
+
+TestBrowser::TestBrowser(std::vector<std::string> typed) {
+  BrowserEnvironment environment;
+  environment.drives = dos::DriveTable::FromSpec("D=" + dir.Str());
+  environment.hostWorkingDirectory = dir.Str();
+  b = std::make_unique<Browser>(std::move(environment));
+  auto scripted = std::make_unique<ScriptedConsole>(std::move(typed));
+  console = scripted.get();
+  b->console = std::move(scripted);
+  b->forms = std::make_unique<forms::Application>(terminal);
+  CreateMainWindow(*b);
+  b->frmDUZMain->Show();
+}
+
+std::string TestBrowser::Dos(const std::string& relative) const {
+  std::string path = "D:\\";
+  for (char c : relative) path += c == '/' ? '\\' : c;
+  return path;
+}
+
+std::string TestBrowser::Row(int row) {
+  b->forms->Refresh();
+  return terminal.RowText(row);
+}

@@ -1,0 +1,41 @@
+#include "core/browser.h"
+#include "core/renderer.h"
+#include "ui/main_window.h"
+#include "ui/qv.h"
+
+void ConnectMainWindow(Browser& b) {
+  MainWindow& w = *b.frmDUZMain;
+  w.onLoad = [&b] { MainWindowLoad(b); };
+  w.vscHTML.onChange = [&b] { ScrollBarChanged(b, true); };
+  w.hscHTML.onChange = [&b] { ScrollBarChanged(b, false); };
+  w.pctBack.onKeyPress = [&b](int& keyAscii) { PageKeyPress(b, keyAscii); };
+  w.pctBack.onKeyUp = [&b](int keyCode, int shift) { PageKeyUp(b, keyCode, shift); };
+  w.pctBack.onMouseWheel = [&b](int steps) { PageWheel(b, steps); };
+  w.mnuFExit->onClick = [&b] { ExitCommand(b); };
+  w.mnuExit->onClick = [&b] { ExitCommand(b); };
+}
+
+void MainWindowLoad(Browser& b) {
+  MainWindow& w = *b.frmDUZMain;
+  w.hscHTML.SetValue(1);
+  w.vscHTML.SetValue(1);
+  int mode = b.settings.autoStockpile;
+  w.mnuFSSNone->checked = mode == 0;
+  w.mnuFSSSelect->checked = mode == 1;
+  w.mnuFSSAll->checked = mode == 2;
+  w.pctBack.SetBackColor(b.settings.colorBackground);
+  w.pctBack.Cls();
+}
+
+void ScrollBarChanged(Browser& b, bool vertical) {
+  MainWindow& w = *b.frmDUZMain;
+  PageState& page = b.page;
+  if (page.renderBusy == 0 && page.navMode == 0) {
+    if (vertical)
+      page.topLine = w.vscHTML.Value();
+    else
+      page.leftColumn = w.hscHTML.Value();
+    RenderPage(b, page.leftColumn, page.topLine);
+  }
+  w.pctBack.SetFocus();
+}

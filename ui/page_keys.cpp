@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "core/browser.h"
+#include "core/cues.h"
+#include "core/renderer.h"
+#include "platform/forms/keys.h"
+#include "settings/qvstart.h"
+#include "ui/main_window.h"
+#include "ui/qv.h"
+
+namespace {
+
+// The page area is 22 rows high: the bottom row shows page line topLine + 21.
+constexpr int kRows = 22;
+constexpr int kPage = kRows - 1;
+
+void Redraw(Browser& b) { RenderPage(b, b.page.leftColumn, b.page.topLine); }
+
+void RedrawFromColumnOne(Browser& b) {
+  int column = 1;
+  RenderPage(b, column, b.page.topLine);
+  b.page.leftColumn = 1;
+}
+
+// Moves the top line or the left column when `allowed`, else plays the error cue.
+void MoveOrCue(Browser& b, bool allowed, int& position, int target, bool fromColumnOne = false) {
+  if (!allowed) {
+    PlayCue(b, kErrorCue);
+    return;
+  }
+  position = target;
+  fromColumnOne ? RedrawFromColumnOne(b) : Redraw(b);
+}
+
+}  // namespace
+
+void PageKeyPress(Browser& b, int& keyAscii) {
+  if (keyAscii == forms::kAsciiEscape) ExitCommand(b);
+}
+
+void PageKeyUp(Browser& b, int keyCode, int shift) {
+  PageState& p = b.page;
+  const bool anyShift = shift != 0;
+  const bool ctrl = (shift & forms::kCtrlMask) != 0;
+  const int lastTop = p.pageLineCount - kPage;
+  switch (keyCode) {
+    case forms::kKeyLeft:
+      if (!anyShift) MoveOrCue(b, p.leftColumn > 1, p.leftColumn, p.leftColumn - 1);
+      break;
+    case forms::kKeyRight:
+      if (!anyShift)
+        MoveOrCue(b, p.leftColumn + 20 < p.pageMaxWidth, p.leftColumn, p.leftColumn + 1);
+      break;
+    case forms::kKeyUp:
+      if (!anyShift) MoveOrCue(b, p.topLine > 1, p.topLine, p.topLine - 1);
+      break;
+    case forms::kKeyDown:
+      if (!anyShift) MoveOrCue(b, p.topLine < lastTop, p.topLine, p.topLine + 1);
+      break;
+    case forms::kKeyPageUp:
+      if (!anyShift) MoveOrCue(b, p.topLine > 1, p.topLine, std::max(1, p.topLine - kPage));
+      break;
+    case forms::kKeyPageDown:
+      if (!anyShift)
+        MoveOrCue(b, p.topLine < lastTop, p.topLine, std::min(lastTop, p.topLine + kPage));
+      break;
+    case forms::kKeyHome:
+      if (ctrl)
+        MoveOrCue(b, p.topLine != 1, p.topLine, 1, true);
+      else
+        MoveOrCue(b, p.leftColumn != 1, p.leftColumn, 1);
+      break;
+    case forms::kKeyEnd:
+      if (ctrl) {
+        int target = std::max(1, lastTop);
+        MoveOrCue(b, p.topLine != target, p.topLine, target, true);
+      } else {
+        // A page narrower than the window (only a damaged file has one) ends at column 1.
+        int target = std::max(1, p.pageMaxWidth - 20);
+        MoveOrCue(b, p.leftColumn != target, p.leftColumn, target);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void PageWheel(Browser& b, int steps) {
+  PageState& p = b.page;
+  int target = std::clamp(p.topLine + 3 * steps, 1, std::max(1, p.pageLineCount - kPage));
+  if (target == p.topLine) return;
+  p.topLine = target;
+  Redraw(b);
+}
+
+void ExitCommand(Browser& b) {
+  RemoveLaunchFiles(b);
+  b.frmDUZMain->Unload();
+  EndProgram(b);
+}

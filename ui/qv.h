@@ -1,0 +1,21 @@
+#pragma once
+// The main window's event handlers: its load event, the scroll bars, and the keys, mouse
+// and wheel of the page area.
+
+struct Browser;
+
+// Connects the main window's events to the handlers below.
+void ConnectMainWindow(Browser& b);
+
+void MainWindowLoad(Browser& b);
+void ScrollBarChanged(Browser& b, bool vertical);
+
+// Character keys of the page area (Esc exits; the key may be discarded by setting it to 0).
+void PageKeyPress(Browser& b, int& keyAscii);
+// Navigation keys of the page area, once per press.
+void PageKeyUp(Browser& b, int keyCode, int shift);
+// The mouse wheel over the page area scrolls three lines a step.
+void PageWheel(Browser& b, int steps);
+
+// The Exit command: the user's temporary files are removed and the program ends.
+[[noreturn]] void ExitCommand(Browser& b);
