@@ -1,6 +1,7 @@
 #pragma once
 // A browser for the settings tests: its current directory a fresh temporary directory, the
-// plain console scripted, no windows unless a test adds them.
+// plain console scripted, and on request the forms engine on a headless terminal that keeps
+// every screen it was shown, so a test can tell which messages appeared.
 
 #include <memory>
 #include <string>
@@ -8,7 +9,39 @@
 
 #include "core/browser.h"
 #include "platform/console.h"
+#include "platform/forms/application.h"
+#include "platform/terminal/headless_terminal.h"
 #include "tests/support/test_support.h"
+
+class RecordingTerminal : public forms::HeadlessTerminal {
+ public:
+  void Draw(const forms::Screen& screen) override {
+    HeadlessTerminal::Draw(screen);
+    std::string joined;
+    for (int row = 0; row < forms::Screen::kHeight; ++row) {
+      std::string text = screen.RowText(row);
+      // A message box's border and padding go, so a wrapped text reads as one line.
+      for (const char* border : {"│", "║", "┌", "┐", "└", "┘", "─", "═", "╔", "╗", "╚", "╝"}) {
+        for (std::size_t at; (at = text.find(border)) != std::string::npos;)
+          text.replace(at, std::string(border).size(), " ");
+      }
+      const std::size_t first = text.find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      joined += text.substr(first, text.find_last_not_of(' ') - first + 1) + " ";
+    }
+    screens_.push_back(joined);
+  }
+  // Whether any screen shown so far held the text.
+  bool Saw(const std::string& text) const {
+    for (const std::string& screen : screens_) {
+      if (screen.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::string> screens_;
+};
 
 struct SettingsBrowser {
   explicit SettingsBrowser(BrowserEnvironment environment = {},
@@ -20,6 +53,13 @@ struct SettingsBrowser {
     b->console = std::move(scripted);
   }
 
+  // Starts the forms engine; messages need it.
+  void WithForms() { b->forms = std::make_unique<forms::Application>(terminal); }
+  // Answers the next `count` message boxes with Enter.
+  void Answer(int count = 1) {
+    for (int i = 0; i < count; ++i) terminal.Char(13);
+  }
+
   // The DOS form of a path below the temporary directory ("" for the directory itself).
   std::string Dos(const std::string& relative = "") const {
     std::string host = dir.Str();
@@ -28,6 +68,7 @@ struct SettingsBrowser {
   }
 
   testing_support::TempDir dir;
+  RecordingTerminal terminal;  // outlives the browser's forms engine
   std::unique_ptr<Browser> b;
   ScriptedConsole* console = nullptr;
 };

@@ -1,0 +1,46 @@
+# Helpers for the end-to-end tests: the real binary in a tmux server of its own at 80 x 25.
+# shellcheck shell=bash
+
+e2e_start() {  # e2e_start COMMAND... : runs the command in a new 80 x 25 window
+  E2E_SOCKET="qv-e2e-$$-$RANDOM"
+  E2E_DIR=$(mktemp -d)
+  trap e2e_stop EXIT
+  tmux -L "$E2E_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s e2e \
+    "cd '$E2E_DIR' && $* ; echo \"EXIT=\$?\" > '$E2E_DIR/exit-code'; sleep 30"
+  tmux -L "$E2E_SOCKET" set-option -g escape-time 0 >/dev/null
+}
+
+e2e_stop() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+
+e2e_screen() { tmux -L "$E2E_SOCKET" capture-pane -p -t e2e; }
+
+e2e_keys() { tmux -L "$E2E_SOCKET" send-keys -t e2e "$@"; }
+
+# e2e_wait_for TEXT [SECONDS]: waits until the screen shows TEXT.
+e2e_wait_for() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    if e2e_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: the screen never showed: $text" >&2
+  e2e_screen >&2
+  return 1
+}
+
+# e2e_wait_exit [SECONDS]: waits for the program to end; prints its exit code.
+e2e_wait_exit() {
+  local limit=${1:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    if [ -f "$E2E_DIR/exit-code" ]; then sed 's/EXIT=//' "$E2E_DIR/exit-code"; return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: the program did not end" >&2
+  e2e_screen >&2
+  return 1
+}
+
+e2e_fail() { echo "FAIL: $*" >&2; e2e_screen >&2; exit 1; }
