@@ -35,7 +35,6 @@ bool Glob(std::string_view pattern, std::string_view name) {
 bool MatchesPattern(const std::string& pattern, const std::string& name) {
   const std::string p = FoldCase(pattern), n = FoldCase(name);
   if (Glob(p, n)) return true;
-  if (p.find_first_of("*?") == std::string::npos) return false;
   const std::size_t nameDot = n.rfind('.');
   // "X.*" and "X." also find names without an extension ("*.*" finds every name).
   if (nameDot == std::string::npos) {
@@ -46,7 +45,8 @@ bool MatchesPattern(const std::string& pattern, const std::string& name) {
     return false;
   }
   // A three-character extension also finds longer ones that begin with it, as a short
-  // alias would ("*.HTM" finds index.html).
+  // alias would ("*.HTM" finds index.html); a plain name finds only itself.
+  if (p.find_first_of("*?") == std::string::npos) return false;
   const std::size_t patternDot = p.rfind('.');
   if (patternDot != std::string::npos && p.size() - patternDot - 1 == 3 &&
       n.size() - nameDot - 1 > 3)
