@@ -90,6 +90,8 @@ class Control {
   virtual bool HandleKey(const KeyInput& key);
   // A mouse action at cell (x, y) inside the control (may lie outside while dragging).
   virtual void HandleMouse(const MouseInput& mouse, int x, int y);
+  // The control's own reaction to the wheel; true when it used it.
+  virtual bool HandleWheel(int steps);
   // Raises the events through the handlers, guarding against a missing handler.
   void RaiseClick();
   void RaiseDblClick();

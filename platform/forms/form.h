@@ -32,6 +32,8 @@ class Form : public Control {
 
   std::function<void()> onLoad;
   std::function<void()> onUnload;
+  // Sees every key before the focused control; returns true when it used the key.
+  std::function<bool(const KeyInput& key)> onKeyPreview;
 
   void Show();
   void ShowModal();

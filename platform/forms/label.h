@@ -18,11 +18,8 @@ class Label : public Control {
 
   std::string caption;
   Alignment alignment = Alignment::kLeft;
-  // Labels on a dialog show the dialog's background unless given their own.
-  bool transparent = false;
 
   void Paint(Canvas& canvas) override;
-  void HandleMouse(const MouseInput& mouse, int x, int y) override;
 };
 
 // Splits CP437 text into rows of at most `width` characters: CR LF (or a lone CR or LF)

@@ -15,6 +15,8 @@ class MenuArray {
  public:
   // Makes element 1 in `menu`, at its end.
   MenuArray(MenuItem& menu, std::string name, std::string caption);
+  MenuArray(const MenuArray&) = delete;
+  MenuArray& operator=(const MenuArray&) = delete;
 
   std::function<void(int index)> onClick;
 

@@ -37,7 +37,6 @@ class PictureBox : public Control {
   bool Focusable() const override { return Children().empty(); }
   // The page area reads Tab and Shift+Tab itself (to move between links).
   bool KeepsTab() const override { return true; }
-  void HandleMouse(const MouseInput& mouse, int x, int y) override;
 
  private:
   void Fit();

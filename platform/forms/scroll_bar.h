@@ -34,6 +34,7 @@ class ScrollBar : public Control {
   bool Focusable() const override { return true; }
   bool HandleKey(const KeyInput& key) override;
   void HandleMouse(const MouseInput& mouse, int x, int y) override;
+  bool HandleWheel(int steps) override;
 
  private:
   int Length() const;  // cells along the bar

@@ -13,7 +13,7 @@ e2e_screen | sed -n 2p | grep -q "Quorvane sample page" || e2e_fail "the first p
 e2e_wait_for "Line 22 of the sample page"
 e2e_keys PageDown
 e2e_wait_for "Line 43 of the sample page"
-e2e_screen | sed -n 2p | grep -q "Section 2" || e2e_fail "PgDn did not put line 22 at the top"
+e2e_screen | sed -n 2p | grep -q "Line 22 of the sample" || e2e_fail "PgDn did not put line 22 at the top"
 e2e_keys Escape
 code=$(e2e_wait_exit)
 [ "$code" = 0 ] || e2e_fail "exit code $code"
