@@ -9,6 +9,7 @@
 
 #include "core/browser.h"
 #include "tests/support/test_browser.h"
+#include "ui/page_title.h"
 
 namespace {
 
