@@ -7,7 +7,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 PACKAGES := cmake g++ libncurses-dev libgtest-dev tmux
-RUN_PAGE ?= examples/intranet/index.htm
+RUN_PAGE ?= examples/sample.pg
 
 .PHONY: all deps release run test bench fuzz clean
 
