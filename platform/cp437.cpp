@@ -157,6 +157,8 @@ int ByteOf(char32_t character) {
 }
 
 bool IsZeroWidth(char32_t character) {
+  // Decomposed "e" + U+0301 keeps its letter ("e"), rather than gaining a "?".
+  if (character >= 0x0300 && character <= 0x036F) return true;
   return std::binary_search(std::begin(kZeroWidth), std::end(kZeroWidth), character);
 }
 

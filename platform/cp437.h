@@ -21,8 +21,8 @@ std::string ToUtf8(std::string_view text);
 // in a page; every other glyph of the table maps back to its byte.
 int ByteOf(char32_t character);
 
-// Characters without width (zero-width space and joiners, soft hyphen, byte-order mark) that
-// a conversion drops.
+// Characters without width (zero-width space and joiners, soft hyphen, byte-order mark,
+// combining accents of decomposed text) that a conversion drops.
 bool IsZeroWidth(char32_t character);
 
 // A short stand-in in CP437 for a character it lacks (curly quotes to straight ones, dashes

@@ -81,8 +81,12 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string DosNameOf(std::string_view hostName) {
   std::string name = cp437::FromUtf8(hostName);
-  for (char& c : name)
-    if (c == '\\') c = '?';
+  for (char& c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    // Only a real control character in the host name gives these bytes; a line break or an
+    // end of file must never reach a listing page as part of a name.
+    if (c == '\\' || byte == 0 || (byte >= 7 && byte <= 15) || byte == 26 || byte == 27) c = '?';
+  }
   return name;
 }
 

@@ -13,8 +13,9 @@ unsigned char FoldByte(unsigned char byte);
 std::string FoldCase(std::string_view name);
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
-// A host (UTF-8) name in CP437. Characters CP437 cannot spell become stand-ins or "?", and a
-// "\" becomes "?" so that the name can never be read as two components.
+// A host (UTF-8) name in CP437. Characters CP437 cannot spell become stand-ins or "?"; a "\"
+// becomes "?" so that the name can never be read as two components, and so do the control
+// characters that would break a line or end a file.
 std::string DosNameOf(std::string_view hostName);
 // A DOS (CP437) name as the host spells it.
 std::string HostNameOf(std::string_view dosName);

@@ -287,6 +287,18 @@ Error FileTable::Read(int number, std::size_t count, std::string& bytes) {
   return Error::None;
 }
 
+Error FileTable::Truncate(int number) {
+  OpenFile* file = Get(number);
+  if (file == nullptr) return Error::BadFileNumber;
+  if (!file->canWrite)
+    return file->mode == OpenMode::Binary ? Error::PermissionDenied : Error::BadFileMode;
+  Error error = file->Flush();
+  if (error != Error::None) return error;
+  file->readBuffer.clear();
+  if (ftruncate(file->fd, static_cast<off_t>(file->position)) != 0) return ErrorFromErrno(errno);
+  return Error::None;
+}
+
 Error FileTable::Lock(int number, bool exclusive) {
   OpenFile* file = Get(number);
   if (file == nullptr) return Error::BadFileNumber;

@@ -56,6 +56,10 @@ class FileTable {
   // Binary read of up to `count` bytes at the current position (fewer at the end).
   Error Read(int number, std::size_t count, std::string& bytes);
 
+  // Cuts the file off at the current position, so that a shared file can be rewritten in
+  // place under its lock instead of being emptied by Output before the lock is taken.
+  Error Truncate(int number);
+
   // Advisory whole-file lock for a read-modify-write or append of a shared file; waits for
   // other processes' locks. `exclusive` false takes a shared (reading) lock.
   Error Lock(int number, bool exclusive = true);

@@ -70,6 +70,7 @@ TEST(Cp437, StandInsForCharactersCp437Lacks) {
       {"Brand™ ©2024 ®", "Brand(TM) (C)2024 (R)"},
       {"a\u2003b\u2009c\u202Fd", "a b c d"},
       {"zero\u200Bwidth\u00ADsoft\uFEFF", "zerowidthsoft"},
+      {"cafe\u0301 decomposed", "cafe decomposed"},
       {"Ångström naïve", Byte(143) + "ngstr" + Byte(148) + "m na" + Byte(139) + "ve"},
       {"São Ørsted", "Sao Orsted"},
       {"«quote»", Byte(174) + "quote" + Byte(175)},

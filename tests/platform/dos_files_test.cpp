@@ -147,6 +147,20 @@ TEST_F(FileTableTest, BinaryWritesAreSeenByReadsLengthAndOtherReaders) {
   EXPECT_EQ(ReadFileBytes(Path("data.bin")), big);
 }
 
+TEST_F(FileTableTest, RewriteInPlaceUnderTheLock) {
+  dir_.Write("QVDIR.CFG", "TEMPDIR=C:\\A LONG OLD VALUE\r\nPERMDIR=C:\\P\r\n");
+  ASSERT_EQ(files_.Open(1, Path("QVDIR.CFG"), OpenMode::Binary), Error::None);
+  ASSERT_EQ(files_.Lock(1), Error::None);
+  EXPECT_EQ(files_.Print(1, "TEMPDIR=C:\\T"), Error::None);
+  EXPECT_EQ(files_.Truncate(1), Error::None);
+  EXPECT_EQ(files_.Length(1), 14);
+  EXPECT_EQ(files_.Unlock(1), Error::None);
+  EXPECT_EQ(ReadFileBytes(Path("QVDIR.CFG")), "TEMPDIR=C:\\T\r\n");
+  files_.Close(1);
+  ASSERT_EQ(files_.Open(1, Path("QVDIR.CFG"), OpenMode::Input), Error::None);
+  EXPECT_EQ(files_.Truncate(1), Error::BadFileMode);
+}
+
 TEST_F(FileTableTest, NumbersAndModesAreChecked) {
   dir_.Write("in.txt", "line\r\n");
   EXPECT_EQ(files_.FreeFile(), 1);

@@ -140,6 +140,10 @@ TEST_F(DosPaths, ExactNamesWinAndOddNamesResolve) {
   EXPECT_EQ(HostOf("D:\\??.txt"), Host("日本.txt"));
   EXPECT_EQ(dos_.DosPath(Host("a\\b.txt")), "D:\\a?b.txt");
   EXPECT_EQ(HostOf("D:\\a?b.txt"), Host("a\\b.txt"));
+  // A line break in a host name must not reach a page as one.
+  dir_.Write("two\nlines\r.txt", "newline");
+  EXPECT_EQ(dos_.DosPath(Host("two\nlines\r.txt")), "D:\\two?lines?.txt");
+  EXPECT_EQ(HostOf("D:\\TWO?LINES?.TXT"), Host("two\nlines\r.txt"));
 }
 
 TEST_F(DosPaths, ShortAliasesReachLongNames) {
