@@ -5,6 +5,7 @@
 // (which sends only the cells that changed).
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,7 +81,8 @@ class Application {
  private:
   void DispatchKey(const KeyInput& key);
   void DispatchMouse(const MouseInput& mouse);
-  bool HandleFormKey(Form& form, const KeyInput& key);
+  void HandleFormKey(Form& form, const KeyInput& key);
+  bool CaptureStillThere() const;
   void PaintAll();
 
   Terminal& terminal_;
@@ -88,9 +90,10 @@ class Application {
   Theme theme_;
   std::vector<Form*> forms_;  // bottom first
   std::vector<Form*> modalStack_;
-  std::vector<Form*> hiddenByHideAll_;
   std::unique_ptr<MenuController> menus_;
+  // The control that took a mouse press receives the drags and the release.
   Control* mouseCapture_ = nullptr;
+  Form* mouseCaptureForm_ = nullptr;
   bool quit_ = false;
   bool allHidden_ = false;
 };

@@ -18,6 +18,8 @@ class Label : public Control {
 
   std::string caption;
   Alignment alignment = Alignment::kLeft;
+  // Whether "&" marks an access letter; message texts show every "&" as it is.
+  bool useMnemonic = true;
 
   void Paint(Canvas& canvas) override;
 };

@@ -1,0 +1,355 @@
+#include "platform/forms/menu_controller.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+
+namespace forms {
+
+namespace {
+constexpr unsigned char kCheckMark = 251;  // √
+constexpr unsigned char kSubmenuArrow = 16;  // ►
+
+std::uint8_t C(int colour) { return static_cast<std::uint8_t>(colour & 15); }
+}  // namespace
+
+MenuItem* FirstAvailable(const MenuItem& menu) {
+  for (const auto& child : menu.Children())
+    if (child->Available()) return child.get();
+  return nullptr;
+}
+
+MenuItem* FindShortcut(const MenuItem& root, const KeyInput& key) {
+  for (const auto& child : root.Children()) {
+    if (child->MatchesShortcut(key) && child->Available()) return child.get();
+    if (MenuItem* found = FindShortcut(*child, key)) return found;
+  }
+  return nullptr;
+}
+
+int MenuController::BarRow(const Form& form) const {
+  return form.top + (form.border != BorderStyle::kNone ? 1 : 0);
+}
+
+std::vector<MenuController::BarSlot> MenuController::BarSlots(Form& form) const {
+  std::vector<BarSlot> slots;
+  int col = form.left + (form.border != BorderStyle::kNone ? 1 : 0) + 1;
+  for (const auto& item : form.menuBar.Children()) {
+    if (!item->visible) continue;
+    slots.push_back({item.get(), col});
+    col += static_cast<int>(item->Text().size()) + 1;
+  }
+  return slots;
+}
+
+std::vector<MenuController::Box> MenuController::Boxes() const {
+  std::vector<Box> boxes;
+  if (!form_ || path_.empty()) return boxes;
+  auto slots = const_cast<MenuController*>(this)->BarSlots(*form_);
+  int anchorRow = BarRow(*form_) + 1;
+  int anchorCol = 0;
+  for (const auto& slot : slots)
+    if (slot.item == path_[0]) anchorCol = slot.col - 1;
+  for (std::size_t level = 0; level + 1 < path_.size(); ++level) {
+    MenuItem* menu = path_[level];
+    Box box{menu, anchorRow, anchorCol, 2, 0, {}};
+    int textWidth = 0, shortcutWidth = 0;
+    for (const auto& child : menu->Children()) {
+      if (!child->visible) continue;
+      box.rows.push_back(child.get());
+      textWidth = std::max(textWidth, static_cast<int>(child->Text().size()));
+      shortcutWidth = std::max(shortcutWidth, static_cast<int>(child->ShortcutText().size()));
+    }
+    box.height = static_cast<int>(box.rows.size()) + 2;
+    box.width = 4 + textWidth + (shortcutWidth ? shortcutWidth + 2 : 0);
+    if (box.col + box.width > Screen::kWidth) {
+      box.col = level == 0 ? Screen::kWidth - box.width : boxes.back().col - box.width + 1;
+    }
+    box.col = std::max(box.col, 0);
+    if (box.row + box.height > Screen::kHeight) box.row = std::max(Screen::kHeight - box.height, 0);
+    // The next level opens beside the highlighted row of this one.
+    MenuItem* next = path_[level + 1];
+    auto at = std::find(box.rows.begin(), box.rows.end(), next);
+    anchorRow = box.row + static_cast<int>(at - box.rows.begin());
+    anchorCol = box.col + box.width - 1;
+    boxes.push_back(std::move(box));
+  }
+  return boxes;
+}
+
+void MenuController::Open(Form& form, MenuItem& barItem, bool dropDown) {
+  form_ = &form;
+  path_ = {&barItem};
+  if (dropDown && barItem.HasChildren()) {
+    if (MenuItem* first = FirstAvailable(barItem)) path_.push_back(first);
+  }
+}
+
+void MenuController::Close() {
+  form_ = nullptr;
+  path_.clear();
+}
+
+void MenuController::CloseFor(const Form& form) {
+  if (form_ == &form) Close();
+}
+
+MenuItem* MenuController::BarItemWithLetter(Form& form, char letter) const {
+  letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (const auto& item : form.menuBar.Children())
+    if (item->Available() && item->AccessLetter() == letter) return item.get();
+  return nullptr;
+}
+
+bool MenuController::HandleFormKey(Form& form, const KeyInput& key) {
+  if (!form.HasMenuBar()) return false;
+  if (key.keyCode == kKeyF10 && key.shift == 0) {
+    if (MenuItem* first = FirstAvailable(form.menuBar)) Open(form, *first, false);
+    return true;
+  }
+  if (key.keyCode != 0 && key.shift == kAltMask && key.keyCode < 128 &&
+      std::isalnum(key.keyCode)) {
+    MenuItem* item = BarItemWithLetter(form, static_cast<char>(key.keyCode));
+    if (!item) return false;
+    if (item->HasChildren()) {
+      Open(form, *item, true);
+    } else {
+      item->Choose();
+    }
+    return true;
+  }
+  if (MenuItem* item = FindShortcut(form.menuBar, key)) {
+    item->Choose();
+    return true;
+  }
+  return false;
+}
+
+void MenuController::ChooseItem(MenuItem& item) {
+  Close();
+  item.Choose();
+}
+
+void MenuController::Enter(MenuItem& item) {
+  if (!item.Available()) return;
+  if (item.HasChildren()) {
+    if (MenuItem* first = FirstAvailable(item)) path_.push_back(first);
+  } else {
+    ChooseItem(item);
+  }
+}
+
+void MenuController::MoveOnBar(int direction) {
+  std::vector<MenuItem*> items;
+  for (const auto& item : form_->menuBar.Children())
+    if (item->Available()) items.push_back(item.get());
+  if (items.empty()) return;
+  auto at = std::find(items.begin(), items.end(), path_[0]);
+  int count = static_cast<int>(items.size());
+  int current = at == items.end() ? 0 : static_cast<int>(at - items.begin());
+  int next = (current + direction + count) % count;
+  bool dropped = path_.size() > 1;
+  Open(*form_, *items[next], dropped);
+}
+
+void MenuController::MoveInMenu(int direction) {
+  MenuItem* menu = path_[path_.size() - 2];
+  std::vector<MenuItem*> items;
+  for (const auto& child : menu->Children())
+    if (child->Available()) items.push_back(child.get());
+  if (items.empty()) return;
+  auto at = std::find(items.begin(), items.end(), path_.back());
+  int count = static_cast<int>(items.size());
+  int current = at == items.end() ? (direction > 0 ? -1 : 0) : static_cast<int>(at - items.begin());
+  path_.back() = items[(current + direction + count) % count];
+}
+
+void MenuController::HandleKey(const KeyInput& key) {
+  if (!form_ || path_.empty()) return;
+  if (key.keyAscii == kAsciiEscape) {
+    if (path_.size() > 2) {
+      path_.pop_back();
+    } else {
+      Close();
+    }
+    return;
+  }
+  if (key.keyCode == kKeyF10) {
+    Close();
+    return;
+  }
+  if (key.keyAscii == kAsciiEnter) {
+    Enter(*path_.back());
+    return;
+  }
+  switch (key.keyCode) {
+    case kKeyLeft:
+      if (path_.size() > 2) {
+        path_.pop_back();
+      } else {
+        MoveOnBar(-1);
+      }
+      return;
+    case kKeyRight:
+      if (path_.size() >= 2 && path_.back()->HasChildren() && FirstAvailable(*path_.back())) {
+        path_.push_back(FirstAvailable(*path_.back()));
+      } else {
+        MoveOnBar(+1);
+      }
+      return;
+    case kKeyUp:
+    case kKeyDown:
+      if (path_.size() == 1) {
+        if (path_[0]->HasChildren()) Enter(*path_[0]);
+      } else {
+        MoveInMenu(key.keyCode == kKeyDown ? 1 : -1);
+      }
+      return;
+    default:
+      break;
+  }
+  if (key.shift == kAltMask && key.keyCode > 0 && key.keyCode < 128) {
+    if (MenuItem* item = BarItemWithLetter(*form_, static_cast<char>(key.keyCode))) {
+      if (item->HasChildren()) {
+        Open(*form_, *item, true);
+      } else {
+        ChooseItem(*item);
+      }
+    }
+    return;
+  }
+  if (key.keyAscii > 32 && key.keyAscii < 128) {
+    char letter = static_cast<char>(std::toupper(key.keyAscii));
+    if (path_.size() == 1) {
+      if (MenuItem* item = BarItemWithLetter(*form_, letter)) {
+        if (item->HasChildren()) {
+          Open(*form_, *item, true);
+        } else {
+          ChooseItem(*item);
+        }
+      }
+      return;
+    }
+    MenuItem* menu = path_[path_.size() - 2];
+    for (const auto& child : menu->Children()) {
+      if (child->Available() && child->AccessLetter() == letter) {
+        path_.back() = child.get();
+        Enter(*child);
+        return;
+      }
+    }
+  }
+}
+
+bool MenuController::HandleMouse(Form& form, const MouseInput& mouse) {
+  bool press = mouse.action == MouseAction::kPress;
+  bool release = mouse.action == MouseAction::kRelease;
+  if (Active()) {
+    auto boxes = Boxes();
+    for (std::size_t level = boxes.size(); level-- > 0;) {
+      const Box& box = boxes[level];
+      int r = mouse.y - box.row - 1;
+      if (mouse.x < box.col || mouse.x >= box.col + box.width || mouse.y < box.row ||
+          mouse.y >= box.row + box.height)
+        continue;
+      if (r < 0 || r >= static_cast<int>(box.rows.size())) return true;
+      MenuItem* item = box.rows[r];
+      if (!item->Available() || mouse.button != kLeftButton) return true;
+      if (press || release) {
+        path_.resize(level + 1);
+        path_.push_back(item);
+        if (release) Enter(*item);
+      }
+      return true;
+    }
+  }
+  if (form.HasMenuBar() && mouse.y == BarRow(form) && mouse.x >= form.left &&
+      mouse.x < form.left + form.width) {
+    if (!press && !release) return true;
+    for (const auto& slot : BarSlots(form)) {
+      int textWidth = static_cast<int>(slot.item->Text().size());
+      if (mouse.x < slot.col - 1 || mouse.x > slot.col + textWidth - 1) continue;
+      MenuItem& item = *slot.item;
+      if (!item.Available() || mouse.button != kLeftButton) return true;
+      if (item.HasChildren()) {
+        if (press) {
+          if (form_ == &form && !path_.empty() && path_[0] == &item && path_.size() > 1) {
+            Close();
+          } else {
+            Open(form, item, true);
+          }
+        }
+      } else if (press) {
+        Open(form, item, false);
+      } else if (form_ == &form && path_.size() == 1 && path_[0] == &item) {
+        ChooseItem(item);
+      }
+      return true;
+    }
+    if (press) Close();
+    return true;
+  }
+  if (Active()) {
+    if (press) Close();
+    return true;
+  }
+  return false;
+}
+
+void MenuController::PaintBar(Form& form, Canvas& bar) {
+  const Theme& theme = app_.GetTheme();
+  bar.Fill(Cell{' ', C(theme.menuText), C(theme.menu)});
+  int origin = bar.ScreenCol();
+  for (const auto& slot : BarSlots(form)) {
+    MenuItem& item = *slot.item;
+    bool lit = form_ == &form && !path_.empty() && path_[0] == &item;
+    int bg = lit ? theme.highlight : theme.menu;
+    int fg = item.enabled ? theme.menuText : theme.disabledText;
+    std::string text = item.Text();
+    int col = slot.col - origin;
+    if (lit) bar.Put(0, col - 1, ' ', fg, bg);
+    bar.Text(0, col, text, fg, bg);
+    if (lit) bar.Put(0, col + static_cast<int>(text.size()), ' ', fg, bg);
+    int access = item.AccessPosition();
+    if (access >= 0 && item.enabled)
+      bar.Put(0, col + access, static_cast<unsigned char>(text[access]), theme.accent, bg);
+  }
+}
+
+void MenuController::PaintMenus(Screen& screen) {
+  const Theme& theme = app_.GetTheme();
+  auto boxes = Boxes();
+  for (std::size_t level = 0; level < boxes.size(); ++level) {
+    const Box& box = boxes[level];
+    Canvas canvas(screen, box.row, box.col, box.height, box.width);
+    canvas.Fill(Cell{' ', C(theme.menuText), C(theme.menu)});
+    canvas.Box(theme.menuText, theme.menu);
+    MenuItem* lit = path_[level + 1];
+    for (std::size_t i = 0; i < box.rows.size(); ++i) {
+      MenuItem& item = *box.rows[i];
+      int row = static_cast<int>(i) + 1;
+      if (item.IsSeparator()) {
+        canvas.Put(row, 0, 195, theme.menuText, theme.menu);
+        for (int c = 1; c < box.width - 1; ++c) canvas.Put(row, c, 196, theme.menuText, theme.menu);
+        canvas.Put(row, box.width - 1, 180, theme.menuText, theme.menu);
+        continue;
+      }
+      int bg = &item == lit ? theme.highlight : theme.menu;
+      int fg = item.Available() ? theme.menuText : theme.disabledText;
+      canvas.Fill(row, 1, 1, box.width - 2, Cell{' ', C(fg), C(bg)});
+      if (item.checked) canvas.Put(row, 1, kCheckMark, fg, bg);
+      std::string text = item.Text();
+      canvas.Text(row, 2, text, fg, bg);
+      int access = item.AccessPosition();
+      if (access >= 0 && item.Available())
+        canvas.Put(row, 2 + access, static_cast<unsigned char>(text[access]), theme.accent, bg);
+      std::string shortcut = item.ShortcutText();
+      canvas.Text(row, box.width - 2 - static_cast<int>(shortcut.size()), shortcut, fg, bg);
+      if (item.HasChildren()) canvas.Put(row, box.width - 2, kSubmenuArrow, fg, bg);
+    }
+  }
+}
+
+}  // namespace forms
