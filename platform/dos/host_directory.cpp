@@ -46,6 +46,9 @@ int FindName(const std::vector<HostEntry>& entries, std::string_view dosName) {
     found = index([&](const HostEntry& e) {
       return !e.alias.empty() && SameNameIgnoringCase(e.alias, dosName);
     });
+  // "NAME." is the DOS spelling of a name without an extension.
+  const bool trailingDot = dosName.size() > 1 && dosName.back() == '.' && dosName != "..";
+  if (found < 0 && trailingDot) found = FindName(entries, dosName.substr(0, dosName.size() - 1));
   return found;
 }
 

@@ -24,7 +24,8 @@ struct HostEntry {
 std::optional<std::vector<HostEntry>> ReadHostDirectory(const std::string& hostDirectory);
 
 // The entry a DOS name stands for: the same CP437 name, else the first equal ignoring case,
-// else the first whose alias is equal ignoring case. -1 when there is none.
+// else the first whose alias is equal ignoring case; "NAME." also finds NAME. -1 when there is
+// none.
 int FindName(const std::vector<HostEntry>& entries, std::string_view dosName);
 
 struct HostInfo {

@@ -52,9 +52,6 @@ std::vector<SearchHit> Search(const DosSystem& dos, const std::string& pattern, 
     }
   } else if (name != "." && name != "..") {
     int found = FindName(*entries, name);
-    // "NAME." is the DOS spelling of a name without an extension.
-    if (found < 0 && name.back() == '.')
-      found = FindName(*entries, name.substr(0, name.size() - 1));
     if (found >= 0) {
       const HostEntry& entry = (*entries)[found];
       Take(hits, JoinHostPath(*hostFolder, entry.hostName), entry.dosName, entry.hostName, mask);

@@ -114,6 +114,8 @@ TEST_F(DosPaths, HostPathIgnoresCaseAndKeepsTheSpellingOfMissingParts) {
       {"D:\\Missing\\Deeper\\A.TXT", Host("Missing/Deeper/A.TXT")},
       {"D:\\Docs\\report.txt\\under", Host("Docs/report.txt/under")},
       {"D:\\Docs\\..\\..\\docs", Host("Docs")},
+      {"D:\\docs\\report.txt.", Host("Docs/report.txt")},  // DOS drops a trailing dot
+      {"D:\\docs.", Host("Docs")},
   };
   for (const Case& c : cases) EXPECT_EQ(HostOf(c.dosPath), c.host) << c.dosPath;
   EXPECT_EQ(HostOf("Q:\\x"), std::nullopt);
