@@ -19,8 +19,10 @@ enum class OpenMode {
   Input,   // read only; the file must exist
   Output,  // created or emptied
   Append,  // created if missing; writes go to the end
-  Binary,  // read and write, created if missing (BinaryRead: read only, must exist)
-  BinaryRead,
+  // Read and write, created if missing; a file the user may not write is opened for
+  // reading, and writes to it give PermissionDenied.
+  Binary,
+  BinaryRead,  // read only; the file must exist
 };
 
 class FileTable {
@@ -35,7 +37,11 @@ class FileTable {
   // The lowest free file number, 0 when all are in use.
   int FreeFile() const;
   // `hostPath` is a host path (the DOS layer resolves DOS paths before calling this).
+  // BadFileNumber outside 1..255, FileAlreadyOpen for a number in use, PathFileAccessError
+  // for a directory, FileNotFound or PathNotFound for what is missing.
   Error Open(int number, const std::string& hostPath, OpenMode mode);
+  // Flushes and closes; a write that fails only now (a full disk) is reported here. Closing a
+  // number that is not open is no error.
   Error Close(int number);
   void CloseAll();
   bool IsOpen(int number) const;
@@ -44,6 +50,7 @@ class FileTable {
   std::int64_t Length(int number);
   // The position of the next byte to read or write, 1-based; 0 for a closed number.
   std::int64_t Position(int number) const;
+  // BadRecordNumber for a position below 1; a position past the end is allowed.
   Error Seek(int number, std::int64_t position);
   bool AtEnd(int number);
 
