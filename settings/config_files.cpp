@@ -21,26 +21,20 @@ dos::Error ReadSharedLines(Browser& b, const std::string& path, std::vector<std:
 dos::Error WriteLockedLines(Browser& b, const std::string& path,
                             const std::vector<std::string>& lines) {
   dos::FileTable& files = b.dos.Files();
-  // The lock is held on a handle that does not empty the file; readers wait on it while
-  // the second handle empties and rewrites the file.
-  const int guard = files.FreeFile();
-  if (guard == 0) return dos::Error::TooManyFiles;
-  dos::Error error = b.dos.Open(guard, path, dos::OpenMode::Binary);
+  const int number = files.FreeFile();
+  if (number == 0) return dos::Error::TooManyFiles;
+  // Opened without emptying it, so readers waiting on the lock never see an empty file.
+  dos::Error error = b.dos.Open(number, path, dos::OpenMode::Binary);
   if (error != dos::Error::None) return error;
-  error = files.Lock(guard, true);
+  error = files.Lock(number, true);
   if (error == dos::Error::None) {
-    const int number = files.FreeFile();
-    error = number == 0 ? dos::Error::TooManyFiles : b.dos.Open(number, path, dos::OpenMode::Output);
-    if (error == dos::Error::None) {
-      for (const std::string& line : lines) {
-        error = files.Print(number, line);
-        if (error != dos::Error::None) break;
-      }
-      const dos::Error closed = files.Close(number);
-      if (error == dos::Error::None) error = closed;
-    }
-    files.Unlock(guard);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    error = files.Write(number, text);
+    if (error == dos::Error::None) error = files.Truncate(number);
+    const dos::Error unlocked = files.Unlock(number);
+    if (error == dos::Error::None) error = unlocked;
   }
-  files.Close(guard);
-  return error;
+  const dos::Error closed = files.Close(number);
+  return error == dos::Error::None ? closed : error;
 }

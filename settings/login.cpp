@@ -30,6 +30,23 @@ std::string FileNameSafe(const std::string& initials) {
   return kept;
 }
 
+// Words are split at blanks. A host path may hold blanks, so text inside double quotes
+// stays in one word (the quotes themselves are dropped); DOS names never hold a quote.
+std::vector<std::string> SplitWords(const std::string& tail) {
+  std::vector<std::string> words(1);
+  bool quoted = false;
+  for (char c : tail) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ' ' && !quoted) {
+      words.emplace_back();
+    } else {
+      words.back() += c;
+    }
+  }
+  return words;
+}
+
 void ParseCommandTail(Browser& b) {
   std::string tail = TrimBlanks(UpperAscii(b.environment.commandTail));
   if (tail.empty()) return;
@@ -37,17 +54,12 @@ void ParseCommandTail(Browser& b) {
     tail.erase(0, 1);
     b.storage.launchMode = -1;
   }
-  std::size_t start = 0;
-  while (start <= tail.size()) {
-    std::size_t blank = tail.find(' ', start);
-    if (blank == std::string::npos) blank = tail.size();
-    const std::string word = tail.substr(start, blank - start);
+  for (const std::string& word : SplitWords(tail)) {
     if (word.compare(0, 3, "/U=") == 0) {
       b.storage.userInitials = FileNameSafe(word.substr(3)).substr(0, 4);
     } else if (!word.empty()) {
       b.storage.startArg = word;
     }
-    start = blank + 1;
   }
 }
 

@@ -11,6 +11,10 @@
 
 #include "core/browser.h"
 #include "files/files.h"
+#include "platform/console.h"
+#include "platform/forms/application.h"
+#include "platform/terminal/headless_terminal.h"
+#include "settings/qvstart.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -37,6 +41,7 @@ struct FilesBrowser {
     return sorted;
   }
   TempDir dir;
+  forms::HeadlessTerminal terminal;
   std::unique_ptr<Browser> b;
 };
 
@@ -167,6 +172,22 @@ TEST(IsNotOlder, ComparesFieldByField) {
         << c.source[3] << ":" << c.source[4] << ":" << c.source[5] << " vs " << c.page[3] << ":"
         << c.page[4] << ":" << c.page[5];
   }
+}
+
+TEST(GetFileTimeStamp, AFileThatCannotBeOpenedEndsTheProgram) {
+  FilesBrowser t;
+  t.b->forms = std::make_unique<forms::Application>(t.terminal);
+  auto console = std::make_unique<ScriptedConsole>();
+  ScriptedConsole& printed = *console;
+  t.b->console = std::move(console);
+  t.dir.Write("source.htm", "x");
+  t.terminal.Char(13);  // answers the message
+  EXPECT_THROW(IsNotOlder(*t.b, t.Dos("source.htm"), t.Dos("qv$AB.7")), ProgramExit);
+  EXPECT_EQ(t.terminal.PendingEvents(), 0);
+  EXPECT_EQ(t.b->dos.Files().OpenCount(), 0);
+  EXPECT_TRUE(t.terminal.Suspended());  // the windows gave the screen back
+  ASSERT_GE(printed.Lines().size(), 3u);
+  EXPECT_EQ(printed.Lines()[2], "                           Quorvane 1.4 Browser");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(LoginUser, CommandTails) {
       {"   /u=q   ", "Q", "", 0},
       {"/U=AB [", "AB", "[", 0},
       {"/U=ZZ C:\\WORK\\X.HTM", "ZZ", "C:\\WORK\\X.HTM", 0},
+      {"/U=ZZ \"C:\\My Pages\\A B.htm\"", "ZZ", "C:\\MY PAGES\\A B.HTM", 0},
       // Characters that cannot be part of a file name never reach the initials: they would
       // turn the clean-up pattern into one that matches other users' files.
       {"/U=*", "", "", 0},

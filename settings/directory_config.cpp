@@ -1,0 +1,92 @@
+#include <string>
+#include <vector>
+
+#include "core/browser.h"
+#include "files/files.h"
+#include "platform/forms/application.h"
+#include "settings/config_text.h"
+#include "settings/qvstart.h"
+
+namespace {
+
+std::string ConfigPath(const Browser& b) { return b.storage.programDir + "\\QVDIR.CFG"; }
+
+struct DirectoryKey {
+  const char* key;
+  const char* label;
+  std::string StorageState::*field;
+};
+
+const DirectoryKey kDirectoryKeys[] = {
+    {"TEMPDIR=", "Temporary files directory ", &StorageState::tempDir},
+    {"PERMDIR=", "Permanent files directory ", &StorageState::permDir},
+    {"CFGDIR=", "Configuration files directory ", &StorageState::configDir},
+};
+
+void ShowMessage(Browser& b, const std::string& text) {
+  if (b.forms) b.forms->MsgBox(text, forms::kOkOnly, "");
+}
+
+void ReadExistingConfig(Browser& b, const std::string& path) {
+  StorageState& storage = b.storage;
+  std::vector<std::string> lines;
+  if (ReadSharedLines(b, path, lines) != dos::Error::None) {
+    // A file that is there but cannot be read is left alone; the program directory serves
+    // for this run, as it does for an invalid entry.
+    ShowMessage(b, path + " cannot be read");
+    storage.tempDir = storage.permDir = storage.configDir = storage.programDir;
+    return;
+  }
+  for (const std::string& line : lines) {
+    const std::string upper = UpperAscii(line);
+    for (const DirectoryKey& entry : kDirectoryKeys) {
+      const std::string key = entry.key;
+      if (upper.compare(0, key.size(), key) != 0) continue;
+      const std::size_t first = line.find_first_not_of(' ', key.size());
+      std::string& directory = storage.*entry.field;
+      directory = first == std::string::npos ? "" : line.substr(first);
+      if (DirectoryExists(b, directory) == -99) {
+        ShowMessage(b, entry.label + directory + " is not valid");
+        directory = storage.programDir;
+      }
+    }
+  }
+}
+
+// The first start of an installation: TEMP and PERM beside the program, the configuration
+// files with the temporary ones, and QVDIR.CFG recording it for every later start.
+void CreateFirstConfig(Browser& b) {
+  StorageState& storage = b.storage;
+  storage.tempDir = storage.programDir + "\\TEMP";
+  storage.permDir = storage.programDir + "\\PERM";
+  for (std::string* directory : {&storage.tempDir, &storage.permDir}) {
+    if (DirectoryExists(b, *directory) == -99 &&
+        b.dos.MakeDirectory(*directory) != dos::Error::None) {
+      *directory = storage.programDir;
+    }
+  }
+  if (storage.configDir.empty()) storage.configDir = storage.tempDir;
+  if (!WriteDirectoryConfig(b)) {
+    ShowMessage(b, "You lack network rights to change the directory configuration file.");
+  }
+}
+
+}  // namespace
+
+void ReadDirectoryConfig(Browser& b) {
+  const std::string path = ConfigPath(b);
+  if (b.dos.FileExists(path)) {
+    ReadExistingConfig(b, path);
+  } else {
+    CreateFirstConfig(b);
+  }
+  b.storage.stockpileIndexPath = b.storage.permDir + "\\QVPF.LST";
+}
+
+bool WriteDirectoryConfig(Browser& b) {
+  const StorageState& storage = b.storage;
+  const std::vector<std::string> lines = {"TEMPDIR=" + storage.tempDir,
+                                          "PERMDIR=" + storage.permDir,
+                                          "CFGDIR=" + storage.configDir};
+  return WriteLockedLines(b, ConfigPath(b), lines) == dos::Error::None;
+}
