@@ -114,7 +114,7 @@ std::vector<std::string> ShortAliases(const std::vector<std::string>& dosNames) 
     if (IsShortName(name) || name == "." || name == "..") continue;
     NameParts parts = Split(name);
     std::string prefix = AliasPart(parts.base, 6);
-    if (prefix.empty()) prefix = "_";
+    if (prefix.empty()) prefix.push_back('_');
     const std::string number = std::to_string(++sharing[prefix]);
     // Longer numbers take room from the prefix so the base stays within eight characters.
     const std::size_t room = 7 - number.size();

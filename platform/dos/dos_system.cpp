@@ -169,7 +169,8 @@ std::optional<std::string> DosSystem::DosPath(const std::string& hostPath) const
   while (start < rest.size()) {
     std::size_t end = rest.find('/', start + 1);
     if (end == std::string_view::npos) end = rest.size();
-    dos += "\\" + DosNameOf(rest.substr(start + 1, end - start - 1));
+    dos.push_back('\\');
+    dos += DosNameOf(rest.substr(start + 1, end - start - 1));
     start = end;
   }
   if (dos.size() == 2) dos += "\\";

@@ -28,7 +28,7 @@ std::string_view Trimmed(std::string_view text) {
 
 DriveTable DriveTable::FromSpec(std::string_view spec) {
   DriveTable table;
-  table.roots_['C'] = "/";
+  table.roots_.emplace('C', std::string(1, '/'));
   std::size_t start = 0;
   while (start < spec.size()) {
     std::size_t end = spec.find(';', start);
