@@ -1,4 +1,6 @@
 #include "core/browser.h"
 #include "files/files.h"
 
-int GetFileAttributes(Browser& b, const std::string& name) { return b.dos.GetAttributes(name); }
+int GetFileAttributes(Browser& b, const std::string& name) {
+  return b.dos.GetAttributes(name);
+}

@@ -9,8 +9,7 @@ void GetFileTimeStamp(Browser& b, const std::string& path, dos::DosTime& stamp) 
   if (number == 0 || b.dos.Open(number, path, dos::OpenMode::BinaryRead) != dos::Error::None ||
       files.TimeStamp(number, stamp) != dos::Error::None) {
     if (number != 0) files.Close(number);
-    b.forms->MsgBox(path + " is locked or cannot be opened. Closing Quorvane.", forms::kOkOnly,
-                    "");
+    b.forms->MsgBox(path + " is locked or cannot be opened. Closing Quorvane.", forms::kOkOnly, "");
     EndProgram(b);
   }
   files.Close(number);

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string ConfigPath(const Browser& b) { return b.storage.programDir + "\\QVDIR.CFG"; }
+std::string ConfigPath(const Browser& b) {
+  return b.storage.programDir + "\\QVDIR.CFG";
+}
 
 struct DirectoryKey {
   const char* key;
@@ -85,8 +87,7 @@ void ReadDirectoryConfig(Browser& b) {
 
 bool WriteDirectoryConfig(Browser& b) {
   const StorageState& storage = b.storage;
-  const std::vector<std::string> lines = {"TEMPDIR=" + storage.tempDir,
-                                          "PERMDIR=" + storage.permDir,
-                                          "CFGDIR=" + storage.configDir};
+  const std::vector<std::string> lines = {
+      "TEMPDIR=" + storage.tempDir, "PERMDIR=" + storage.permDir, "CFGDIR=" + storage.configDir};
   return WriteLockedLines(b, ConfigPath(b), lines) == dos::Error::None;
 }

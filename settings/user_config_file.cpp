@@ -13,11 +13,16 @@ struct ColourKey {
 };
 
 const ColourKey kColourKeys[] = {
-    {"BGCOLOR=", &Settings::colorBackground}, {"FGCOLOR=", &Settings::colorNormal},
-    {"BOLD=", &Settings::colorBold},          {"ITALICS=", &Settings::colorItalics},
-    {"H1=", &Settings::colorH1},              {"H2=", &Settings::colorH2},
-    {"H3=", &Settings::colorH3},              {"H4=", &Settings::colorH4},
-    {"H5=", &Settings::colorH5},              {"H6=", &Settings::colorH6},
+    {"BGCOLOR=", &Settings::colorBackground},
+    {"FGCOLOR=", &Settings::colorNormal},
+    {"BOLD=", &Settings::colorBold},
+    {"ITALICS=", &Settings::colorItalics},
+    {"H1=", &Settings::colorH1},
+    {"H2=", &Settings::colorH2},
+    {"H3=", &Settings::colorH3},
+    {"H4=", &Settings::colorH4},
+    {"H5=", &Settings::colorH5},
+    {"H6=", &Settings::colorH6},
 };
 
 // Numbered items as read, by number; sparse, so a number like 99999 costs one entry.
@@ -33,8 +38,10 @@ struct NumberedKey {
 };
 
 const NumberedKey kNumberedKeys[] = {
-    {"BOOKMARKNAME", &NumberedItems::bookmarkName}, {"BOOKMARKURL", &NumberedItems::bookmarkUrl},
-    {"APPTITLE", &NumberedItems::appTitle},         {"APPNAME", &NumberedItems::appName},
+    {"BOOKMARKNAME", &NumberedItems::bookmarkName},
+    {"BOOKMARKURL", &NumberedItems::bookmarkUrl},
+    {"APPTITLE", &NumberedItems::appTitle},
+    {"APPNAME", &NumberedItems::appName},
     {"APPEXT", &NumberedItems::appExt},
 };
 

@@ -46,8 +46,8 @@ struct FilesBrowser {
 };
 
 // Sets a file's last-write time to a local date and time.
-void SetStamp(const std::filesystem::path& path, int year, int month, int day, int hour,
-              int minute, int second) {
+void SetStamp(const std::filesystem::path& path, int year, int month, int day, int hour, int minute,
+              int second) {
   std::tm local{};
   local.tm_year = year - 1900;
   local.tm_mon = month - 1;
@@ -165,8 +165,7 @@ TEST(IsNotOlder, ComparesFieldByField) {
   const auto source = t.dir.Write("source.htm", "x");
   const auto page = t.dir.Write("qv$AB.1", "x");
   for (const Case& c : cases) {
-    SetStamp(source, c.source[0], c.source[1], c.source[2], c.source[3], c.source[4],
-             c.source[5]);
+    SetStamp(source, c.source[0], c.source[1], c.source[2], c.source[3], c.source[4], c.source[5]);
     SetStamp(page, c.page[0], c.page[1], c.page[2], c.page[3], c.page[4], c.page[5]);
     EXPECT_EQ(IsNotOlder(*t.b, t.Dos("source.htm"), t.Dos("qv$AB.1")), c.expected)
         << c.source[3] << ":" << c.source[4] << ":" << c.source[5] << " vs " << c.page[3] << ":"

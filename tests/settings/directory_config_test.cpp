@@ -49,11 +49,19 @@ TEST(ReadDirectoryConfig, ReadsKeysInAnyOrderAndCase) {
   t.dir.Write("Scratch/x", "");
   t.dir.Write("Perm/x", "");
   t.dir.Write("Cfg/x", "");
-  t.dir.Write("QV/QVDIR.CFG", "; written by hand\r\n"
-                              "cfgdir=" + t.Dos("Cfg") + "\r\n"
-                              "tempdir=  " + t.Dos("Scratch") + "\r\n"
-                              "PERMDIR=" + t.Dos("nowhere") + "\r\n"
-                              "PermDir=" + t.Dos("Perm") + "\r\n");
+  t.dir.Write("QV/QVDIR.CFG",
+              "; written by hand\r\n"
+              "cfgdir=" +
+                  t.Dos("Cfg") +
+                  "\r\n"
+                  "tempdir=  " +
+                  t.Dos("Scratch") +
+                  "\r\n"
+                  "PERMDIR=" +
+                  t.Dos("nowhere") +
+                  "\r\n"
+                  "PermDir=" +
+                  t.Dos("Perm") + "\r\n");
   t.Answer();  // the first PERMDIR line names a missing directory
   ReadDirectoryConfig(*t.b);
   EXPECT_EQ(t.b->storage.tempDir, t.Dos("Scratch"));  // leading blanks removed
@@ -99,8 +107,8 @@ TEST(ReadDirectoryConfig, FirstStartCreatesTheDirectoriesAndTheFile) {
   EXPECT_TRUE(fs::is_directory(t.dir.Path() / "QV/TEMP"));
   EXPECT_TRUE(fs::is_directory(t.dir.Path() / "QV/PERM"));
   EXPECT_EQ(ReadFileBytes(t.dir.Path() / "QV/QVDIR.CFG"),
-            "TEMPDIR=" + program + "\\TEMP\r\nPERMDIR=" + program + "\\PERM\r\nCFGDIR=" +
-                program + "\\TEMP\r\n");
+            "TEMPDIR=" + program + "\\TEMP\r\nPERMDIR=" + program + "\\PERM\r\nCFGDIR=" + program +
+                "\\TEMP\r\n");
 
   // The next start reads what the first one wrote.
   Installation again;
@@ -128,9 +136,9 @@ TEST(ReadDirectoryConfig, FirstStartWhereTempCannotBeCreated) {
   EXPECT_EQ(t.b->storage.tempDir, program);
   EXPECT_EQ(t.b->storage.configDir, program);
   EXPECT_EQ(t.b->storage.permDir, program + "\\PERM");
-  EXPECT_EQ(ReadFileBytes(t.dir.Path() / "QV/QVDIR.CFG"),
-            "TEMPDIR=" + program + "\r\nPERMDIR=" + program + "\\PERM\r\nCFGDIR=" + program +
-                "\r\n");
+  EXPECT_EQ(
+      ReadFileBytes(t.dir.Path() / "QV/QVDIR.CFG"),
+      "TEMPDIR=" + program + "\r\nPERMDIR=" + program + "\\PERM\r\nCFGDIR=" + program + "\r\n");
 }
 
 TEST(ReadDirectoryConfig, ReadOnlyProgramDirectoryIsReported) {

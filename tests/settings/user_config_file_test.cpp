@@ -24,9 +24,20 @@ std::vector<std::string> Names(const UserConfigFile& c) {
 TEST(UserConfigFile, ReadsEveryKey) {
   const UserConfigFile c = Read({
       "bgcolor=9",  // keys compare upper-cased
-      "FGCOLOR=1", "BOLD=2", "ITALICS=3", "H1=4", "H2=5", "H3=6", "H4=7", "H5=12", "H6=13",
-      "AUTOSTOCKPILE=2", "STARTFILE= C:\\Pages\\Home.htm", "HELPFILE=D:\\Help.htm",
-      "PRINTERON=1", "SOUNDON=0",
+      "FGCOLOR=1",
+      "BOLD=2",
+      "ITALICS=3",
+      "H1=4",
+      "H2=5",
+      "H3=6",
+      "H4=7",
+      "H5=12",
+      "H6=13",
+      "AUTOSTOCKPILE=2",
+      "STARTFILE= C:\\Pages\\Home.htm",
+      "HELPFILE=D:\\Help.htm",
+      "PRINTERON=1",
+      "SOUNDON=0",
       "no equals sign here",
   });
   const Settings& s = c.settings;
@@ -55,7 +66,7 @@ TEST(UserConfigFile, NumbersAreRoundedHalfToEven) {
 
 TEST(UserConfigFile, PrinterOnTakesAnyNonZeroNumber) {
   const std::pair<std::string, bool> cases[] = {
-      {"PRINTERON=0", false}, {"PRINTERON=1", true},    {"PRINTERON=-3", true},
+      {"PRINTERON=0", false},  {"PRINTERON=1", true},    {"PRINTERON=-3", true},
       {"PRINTERON=0.2", true}, {"PRINTERON=yes", false}, {"PRINTERON=", false},
   };
   for (const auto& [line, shown] : cases) {
@@ -74,9 +85,13 @@ TEST(UserConfigFile, ColoursOutsideTheSixteenKeepTheirValue) {
 
 TEST(UserConfigFile, NumberedItemsAreTakenInOrderOfTheirNumbers) {
   const UserConfigFile c = Read({
-      "BOOKMARKNAME1=One", "BOOKMARKURL1=C:\\ONE.HTM",
-      "BOOKMARKNAME2=Two", "BOOKMARKURL2=C:\\TWO.HTM",
-      "APPTITLE1=Editor", "APPNAME1=edit %FILE%", "APPEXT1=TXT",
+      "BOOKMARKNAME1=One",
+      "BOOKMARKURL1=C:\\ONE.HTM",
+      "BOOKMARKNAME2=Two",
+      "BOOKMARKURL2=C:\\TWO.HTM",
+      "APPTITLE1=Editor",
+      "APPNAME1=edit %FILE%",
+      "APPEXT1=TXT",
   });
   EXPECT_EQ(c.settings.bookmarkCount, 2);
   EXPECT_EQ(Names(c), (std::vector<std::string>{"One", "Two"}));
@@ -89,19 +104,26 @@ TEST(UserConfigFile, NumberedItemsAreTakenInOrderOfTheirNumbers) {
 
 TEST(UserConfigFile, HandEditedNumbersKeepEveryItem) {
   const UserConfigFile c = Read({
-      "BOOKMARKNAME99999=Far", "BOOKMARKURL99999=C:\\FAR.HTM",  // huge: one entry, no more
-      "BOOKMARKNAME3=Three", "BOOKMARKURL3=C:\\THREE.HTM",      // out of order, gap
-      "BOOKMARKNAME0=Zero", "BOOKMARKURL0=C:\\ZERO.HTM",        // number 0
-      "BOOKMARKNAME3=Three again",                              // repeat: the later wins
-      "BOOKMARKURL7=C:\\NONAME.HTM",                            // no name: its address
-      "BOOKMARKNAME2147483647999=Beyond", "BOOKMARKURL2147483647999=C:\\B.HTM",
-      "APPEXT5=DOC", "APPTITLE2=Viewer", "APPNAME2=view", "APPEXT2=PCX",
+      "BOOKMARKNAME99999=Far",
+      "BOOKMARKURL99999=C:\\FAR.HTM",  // huge: one entry, no more
+      "BOOKMARKNAME3=Three",
+      "BOOKMARKURL3=C:\\THREE.HTM",  // out of order, gap
+      "BOOKMARKNAME0=Zero",
+      "BOOKMARKURL0=C:\\ZERO.HTM",    // number 0
+      "BOOKMARKNAME3=Three again",    // repeat: the later wins
+      "BOOKMARKURL7=C:\\NONAME.HTM",  // no name: its address
+      "BOOKMARKNAME2147483647999=Beyond",
+      "BOOKMARKURL2147483647999=C:\\B.HTM",
+      "APPEXT5=DOC",
+      "APPTITLE2=Viewer",
+      "APPNAME2=view",
+      "APPEXT2=PCX",
   });
-  EXPECT_EQ(Names(c), (std::vector<std::string>{"Zero", "Three again", "C:\\NONAME.HTM", "Far",
-                                                "Beyond"}));
-  EXPECT_EQ(Urls(c.settings), (std::vector<std::string>{"C:\\ZERO.HTM", "C:\\THREE.HTM",
-                                                        "C:\\NONAME.HTM", "C:\\FAR.HTM",
-                                                        "C:\\B.HTM"}));
+  EXPECT_EQ(Names(c),
+            (std::vector<std::string>{"Zero", "Three again", "C:\\NONAME.HTM", "Far", "Beyond"}));
+  EXPECT_EQ(Urls(c.settings),
+            (std::vector<std::string>{"C:\\ZERO.HTM", "C:\\THREE.HTM", "C:\\NONAME.HTM",
+                                      "C:\\FAR.HTM", "C:\\B.HTM"}));
   EXPECT_EQ(c.settings.bookmarkCount, 5);
   ASSERT_EQ(c.settings.appCount, 2);
   EXPECT_EQ(c.settings.appTitle[1], "Viewer");
@@ -116,8 +138,7 @@ TEST(UserConfigFile, WritesTheFixedOrder) {
   EXPECT_EQ(UserConfigLines(c),
             (std::vector<std::string>{"BGCOLOR=3", "FGCOLOR=0", "BOLD=15", "ITALICS=5", "H1=15",
                                       "H2=10", "H3=11", "H4=9", "H5=1", "H6=8", "AUTOSTOCKPILE=0",
-                                      "STARTFILE=", "HELPFILE=C:\\QV\\QV-Help.HTM",
-                                      "SOUNDON=0"}));
+                                      "STARTFILE=", "HELPFILE=C:\\QV\\QV-Help.HTM", "SOUNDON=0"}));
 
   c.printCommandsShown = true;
   c.settings.soundOn = 1;
@@ -139,10 +160,21 @@ TEST(UserConfigFile, WritesTheFixedOrder) {
 
 TEST(UserConfigFile, WrittenLinesReadBackToTheSameSettings) {
   UserConfigFile written = Read({
-      "BGCOLOR=1", "FGCOLOR=15", "H6=0", "AUTOSTOCKPILE=1", "STARTFILE= C:\\Pages\\Home.htm",
-      "HELPFILE=x=y", "PRINTERON=1", "SOUNDON=1",
-      "BOOKMARKNAME2=B", "BOOKMARKURL2=C:\\B.HTM", "BOOKMARKNAME9=C", "BOOKMARKURL9=C:\\C.HTM",
-      "APPTITLE1=T", "APPNAME1=prog \"%F%\"", "APPEXT1=XYZ",
+      "BGCOLOR=1",
+      "FGCOLOR=15",
+      "H6=0",
+      "AUTOSTOCKPILE=1",
+      "STARTFILE= C:\\Pages\\Home.htm",
+      "HELPFILE=x=y",
+      "PRINTERON=1",
+      "SOUNDON=1",
+      "BOOKMARKNAME2=B",
+      "BOOKMARKURL2=C:\\B.HTM",
+      "BOOKMARKNAME9=C",
+      "BOOKMARKURL9=C:\\C.HTM",
+      "APPTITLE1=T",
+      "APPNAME1=prog \"%F%\"",
+      "APPEXT1=XYZ",
   });
   const std::vector<std::string> lines = UserConfigLines(written);
   UserConfigFile again;

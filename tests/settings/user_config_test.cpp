@@ -36,9 +36,8 @@ TEST(LoadUserConfig, WithoutAnyFileTheDefaultsServe) {
   UserBrowser t;
   t.Load();
   const Settings& s = t.b->settings;
-  const int colours[] = {s.colorBackground, s.colorNormal, s.colorBold, s.colorItalics,
-                         s.colorH1,         s.colorH2,     s.colorH3,   s.colorH4,
-                         s.colorH5,         s.colorH6};
+  const int colours[] = {s.colorBackground, s.colorNormal, s.colorBold, s.colorItalics, s.colorH1,
+                         s.colorH2,         s.colorH3,     s.colorH4,   s.colorH5,      s.colorH6};
   EXPECT_EQ(std::vector<int>(std::begin(colours), std::end(colours)),
             (std::vector<int>{3, 0, 15, 5, 15, 10, 11, 9, 1, 8}));
   EXPECT_EQ(s.soundOn, 0);
