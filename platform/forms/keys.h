@@ -23,7 +23,15 @@ constexpr int kKeyRight = 39;
 constexpr int kKeyDown = 40;
 constexpr int kKeyInsert = 45;
 constexpr int kKeyDelete = 46;
-constexpr int kKeyF1 = 112;  // F1..F10 are 112..121
+constexpr int kKeyF1 = 112;
+constexpr int kKeyF2 = 113;
+constexpr int kKeyF3 = 114;
+constexpr int kKeyF4 = 115;
+constexpr int kKeyF5 = 116;
+constexpr int kKeyF6 = 117;
+constexpr int kKeyF7 = 118;
+constexpr int kKeyF8 = 119;
+constexpr int kKeyF9 = 120;
 constexpr int kKeyF10 = 121;
 // Alt+letter arrives as the upper-case letter's code with kAltMask.
 

@@ -25,9 +25,9 @@ Cell Screen::At(int row, int col) const {
   return Inside(row, col) ? cells_[row * kWidth + col] : Cell{};
 }
 
-std::string Screen::RowText(int row) const {
+std::string Screen::RowText(int row, int col, int count) const {
   std::string bytes;
-  for (int c = 0; c < kWidth; ++c) bytes += static_cast<char>(At(row, c).ch);
+  for (int c = col; c < col + count; ++c) bytes += static_cast<char>(At(row, c).ch);
   return cp437::ToUtf8(bytes);
 }
 

@@ -35,7 +35,9 @@ class Screen {
   Cell At(int row, int col) const;
 
   // A row as UTF-8, every byte shown as its glyph.
-  std::string RowText(int row) const;
+  std::string RowText(int row) const { return RowText(row, 0, kWidth); }
+  // `count` cells of a row from `col` on, as UTF-8.
+  std::string RowText(int row, int col, int count) const;
   // The whole screen as UTF-8, rows joined by "\n".
   std::string AllText() const;
   // A row's foreground or background colours, one hexadecimal digit per cell ("0".."f").

@@ -1,5 +1,7 @@
 #include "platform/terminal/headless_terminal.h"
 
+#include <stdexcept>
+
 #include "platform/cp437.h"
 
 namespace forms {
@@ -10,10 +12,35 @@ void HeadlessTerminal::Draw(const Screen& screen) {
 }
 
 Event HeadlessTerminal::NextEvent() {
-  if (script_.empty()) return Event::End();
-  Event event = script_.front();
-  script_.pop_front();
-  return event;
+  while (!script_.empty()) {
+    Step step = std::move(script_.front());
+    script_.pop_front();
+    if (!step.action) return step.event;
+    step.action();
+  }
+  return Event::End();
+}
+
+bool HeadlessTerminal::Find(std::string_view utf8Text, int& x, int& y) const {
+  std::string wanted = cp437::FromUtf8(utf8Text);
+  for (int r = 0; r < Screen::kHeight; ++r) {
+    std::string row;
+    for (int c = 0; c < Screen::kWidth; ++c) row += static_cast<char>(shown_.At(r, c).ch);
+    std::size_t at = row.find(wanted);
+    if (at != std::string::npos) {
+      x = static_cast<int>(at);
+      y = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+void HeadlessTerminal::ClickText(std::string_view utf8Text) {
+  int x, y;
+  if (!Find(utf8Text, x, y))
+    throw std::runtime_error("\"" + std::string(utf8Text) + "\" is not on the screen");
+  Click(x + static_cast<int>(cp437::FromUtf8(utf8Text).size()) / 2, y);
 }
 
 void HeadlessTerminal::Suspend() { suspended_ = true; }

@@ -5,6 +5,7 @@
 // with too few keys fails instead of hanging.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,19 +33,31 @@ class HeadlessTerminal : public Terminal {
   void DoubleClick(int x, int y);
   // Mouse wheel at a cell: positive steps scroll down, negative up.
   void Wheel(int x, int y, int steps);
-  void Push(const Event& event) { script_.push_back(event); }
+  void Push(const Event& event) { script_.push_back(Step{event, {}}); }
+  // Runs `action` when the script reaches this point (after everything queued before it has
+  // been delivered and drawn), so a test can read the screen of an open dialog and queue more.
+  void Then(std::function<void()> action) { script_.push_back(Step{Event::End(), std::move(action)}); }
+  // Finds the first cell where UTF-8 text is shown; false when it is nowhere on the screen.
+  bool Find(std::string_view utf8Text, int& x, int& y) const;
+  // Clicks the middle of the first place that shows the text; throws when it is not shown.
+  void ClickText(std::string_view utf8Text);
 
   int PendingEvents() const { return static_cast<int>(script_.size()); }
   // What the terminal shows now.
   const Screen& Shown() const { return shown_; }
   std::string RowText(int row) const { return shown_.RowText(row); }
+  std::string RowText(int row, int col, int count) const { return shown_.RowText(row, col, count); }
   std::string AllText() const { return shown_.AllText(); }
   int BellCount() const { return bellCount_; }
   int DrawCount() const { return drawCount_; }
   bool Suspended() const { return suspended_; }
 
  private:
-  std::deque<Event> script_;
+  struct Step {
+    Event event;
+    std::function<void()> action;
+  };
+  std::deque<Step> script_;
   Screen shown_;
   int bellCount_ = 0;
   int drawCount_ = 0;
