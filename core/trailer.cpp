@@ -51,11 +51,19 @@ std::optional<long long> ParseTrailerNumber(std::string_view text) {
     while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) ++pos;
     anyDigit = anyDigit || pos > fraction;
   }
-  if (!anyDigit || pos - start > 20) return std::nullopt;
+  if (!anyDigit || pos - start > 18) return std::nullopt;  // beyond every count and offset
   std::size_t end = pos;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   if (pos != text.size()) return std::nullopt;
-  double value = std::strtod(std::string(text.substr(start, end - start)).c_str(), nullptr);
+  std::string_view number = text.substr(start, end - start);
+  if (number.find('.') == std::string_view::npos) {
+    // Whole numbers, as the writers print them: no rounding needed.
+    long long value = 0;
+    for (char c : number.substr(number[0] == '-' || number[0] == '+' ? 1 : 0))
+      value = value * 10 + (c - '0');
+    return number[0] == '-' ? -value : value;
+  }
+  double value = std::strtod(std::string(number).c_str(), nullptr);
   if (!(std::fabs(value) < 9e15)) return std::nullopt;
   return static_cast<long long>(std::nearbyint(value));  // the default rounding: halves to even
 }
