@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 void ShowConfiguredMenus(Browser& b, const UserConfigFile& config) {
+  if (!b.frmDUZMain) return;
   MainWindow& window = *b.frmDUZMain;
   if (config.printCommandsShown) {
     window.mnuFPrint->visible = true;
@@ -21,6 +22,7 @@ void ShowConfiguredMenus(Browser& b, const UserConfigFile& config) {
 }
 
 void ReadConfiguredMenus(const Browser& b, UserConfigFile& config) {
+  if (!b.frmDUZMain) return;
   const MainWindow& window = *b.frmDUZMain;
   config.printCommandsShown = window.mnuFPrint->visible;
   const int count = config.settings.bookmarkCount;

@@ -1,6 +1,7 @@
 #pragma once
 // The parts of the user configuration that live in the main window's menus: the two print
-// commands and the bookmarks of the Pages menu.
+// commands and the bookmarks of the Pages menu. The main window must exist before the
+// configuration is loaded; without it (a browser with no windows) the menus are left out.
 
 #include "settings/user_config_file.h"
 
