@@ -16,9 +16,8 @@ class Application;
 class Console;
 class MainWindow;
 
-// The page on screen (and, while a page is written, the tables being built for it).
-struct PageState {
-  std::string pageFile;
+// A page file's size and tables, as its trailer holds them.
+struct PageTables {
   int pageLineCount = 0;
   int pageMaxWidth = 0;
   int packCount = 0;
@@ -29,6 +28,11 @@ struct PageState {
   int anchorCount = 0;
   OneBased<int> anchorLine;
   OneBased<std::string> anchorName;
+};
+
+// The page on screen (and, while a page is written, the tables being built for it).
+struct PageState : PageTables {
+  std::string pageFile;
   // The loaded pack of 100 lines and the 25 lines after it.
   OneBased<std::string> lineBuffer = OneBased<std::string>(125);
   int loadedPack = 0;

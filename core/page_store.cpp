@@ -10,20 +10,7 @@ namespace {
 
 void ApplyTrailer(Browser& b, Trailer&& t) {
   PageState& page = b.page;
-  page.pageLineCount = t.pageLineCount;
-  page.pageMaxWidth = t.pageMaxWidth;
-  page.packCount = t.packCount;
-  page.packOffset = std::move(t.packOffset);
-  page.hrefCount = t.hrefCount;
-  if (t.hrefCount != 0) {
-    page.hrefLine = std::move(t.hrefLine);
-    page.hrefTarget = std::move(t.hrefTarget);
-  }
-  page.anchorCount = t.anchorCount;
-  if (t.anchorCount != 0) {
-    page.anchorLine = std::move(t.anchorLine);
-    page.anchorName = std::move(t.anchorName);
-  }
+  static_cast<PageTables&>(page) = std::move(t.tables);
   SetPageTitle(b, t.title);
   HistoryState& history = b.history;
   if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())

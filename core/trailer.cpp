@@ -109,10 +109,11 @@ std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosi
     return state != kReaderEnd || !line.empty();
   };
 
-  Trailer t;
+  Trailer trailer;
+  PageTables& t = trailer.tables;
   std::string line;
   if (!next(line)) return std::nullopt;
-  t.title = line.size() > 7 ? line.substr(7) : std::string();
+  trailer.title = line.size() > 7 ? line.substr(7) : std::string();
   std::optional<int> value;
   if (!next(line) || !(value = CountAt(line, 12))) return std::nullopt;
   t.pageLineCount = *value;
@@ -155,5 +156,5 @@ std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosi
   }
   // The rest of the file is ignored; the reader is left idle for the next caller.
   while (state != kReaderEnd) ReadPageLine(b, file, state);
-  return t;
+  return trailer;
 }

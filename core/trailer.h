@@ -9,22 +9,12 @@
 #include <string_view>
 
 #include "platform/dos/file_table.h"
-#include "platform/one_based.h"
+#include "core/browser.h"
 
-struct Browser;
 
 struct Trailer {
   std::string title;
-  int pageLineCount = 0;
-  int pageMaxWidth = 0;
-  int packCount = 0;
-  OneBased<std::int64_t> packOffset;
-  int hrefCount = 0;
-  OneBased<int> hrefLine;
-  OneBased<std::string> hrefTarget;
-  int anchorCount = 0;
-  OneBased<int> anchorLine;
-  OneBased<std::string> anchorName;
+  PageTables tables;
 };
 
 // 0-based position of the last line that begins with the end marker, searched backwards
