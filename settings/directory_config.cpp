@@ -29,16 +29,8 @@ void ShowMessage(Browser& b, const std::string& text) {
   if (b.forms) b.forms->MsgBox(text, forms::kOkOnly, "");
 }
 
-void ReadExistingConfig(Browser& b, const std::string& path) {
+void ReadExistingConfig(Browser& b, const std::vector<std::string>& lines) {
   StorageState& storage = b.storage;
-  std::vector<std::string> lines;
-  if (ReadSharedLines(b, path, lines) != dos::Error::None) {
-    // A file that is there but cannot be read is left alone; the program directory serves
-    // for this run, as it does for an invalid entry.
-    ShowMessage(b, path + " cannot be read");
-    storage.tempDir = storage.permDir = storage.configDir = storage.programDir;
-    return;
-  }
   for (const std::string& line : lines) {
     const std::string upper = UpperAscii(line);
     for (const DirectoryKey& entry : kDirectoryKeys) {
@@ -77,10 +69,21 @@ void CreateFirstConfig(Browser& b) {
 
 void ReadDirectoryConfig(Browser& b) {
   const std::string path = ConfigPath(b);
-  if (b.dos.FileExists(path)) {
-    ReadExistingConfig(b, path);
-  } else {
+  std::vector<std::string> lines;
+  if (!b.dos.FileExists(path)) {
     CreateFirstConfig(b);
+  } else if (ReadSharedLines(b, path, lines) != dos::Error::None) {
+    // A file that is there but cannot be read is left alone; the program directory serves
+    // for this run, as it does for an invalid entry.
+    ShowMessage(b, path + " cannot be read");
+    StorageState& storage = b.storage;
+    storage.tempDir = storage.permDir = storage.configDir = storage.programDir;
+  } else if (lines.empty()) {
+    // Another user's first start has just created the file and not yet written it (or
+    // someone emptied it): this start is a first start too and writes the same lines.
+    CreateFirstConfig(b);
+  } else {
+    ReadExistingConfig(b, lines);
   }
   b.storage.stockpileIndexPath = b.storage.permDir + "\\QVPF.LST";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -118,6 +120,16 @@ TEST(ReadDirectoryConfig, FirstStartCreatesTheDirectoriesAndTheFile) {
   EXPECT_EQ(again.b->storage.configDir, program + "\\TEMP");
 }
 
+TEST(ReadDirectoryConfig, AnEmptyFileIsAFirstStart) {
+  Installation t;
+  t.dir.Write("QV/QVDIR.CFG", "");
+  ReadDirectoryConfig(*t.b);
+  const std::string program = t.ProgramDir();
+  EXPECT_EQ(t.b->storage.tempDir, program + "\\TEMP");
+  EXPECT_EQ(t.b->storage.stockpileIndexPath, program + "\\PERM\\QVPF.LST");
+  EXPECT_EQ(ReadFileBytes(t.dir.Path() / "QV/QVDIR.CFG").substr(0, 8), "TEMPDIR=");
+}
+
 TEST(ReadDirectoryConfig, FirstStartUsesExistingDirectories) {
   Installation t;
   t.dir.Write("QV/temp/keep.txt", "x");
@@ -164,6 +176,47 @@ TEST(ReadDirectoryConfig, ConfigFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(t.b->storage.permDir, t.ProgramDir() + "\\PERM");
   EXPECT_TRUE(t.terminal.Saw("You lack network rights to change the directory configuration"));
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
+}
+
+// Users starting at the same moment while another rewrites QVDIR.CFG: every reader sees the
+// whole file, never an empty or half-written one.
+TEST(ReadDirectoryConfig, ReadersNeverSeeAFileBeingRewritten) {
+  testing_support::TempDir install;
+  install.Write("TEMP/x", "");
+  install.Write("PERM/x", "");
+  std::vector<pid_t> children;
+  for (int child = 0; child < 6; ++child) {
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid != 0) {
+      children.push_back(pid);
+      continue;
+    }
+    BrowserEnvironment environment;
+    environment.hostWorkingDirectory = install.Str();
+    Browser b(environment);
+    b.storage.programDir = *b.dos.DosPath(install.Str());
+    const std::string temp = b.storage.programDir + "\\TEMP";
+    bool ok = true;
+    for (int round = 0; round < 60 && ok; ++round) {
+      if (child == 0) {
+        b.storage.tempDir = temp;
+        b.storage.permDir = b.storage.programDir + "\\PERM";
+        b.storage.configDir = temp;
+        ok = WriteDirectoryConfig(b);
+      } else {
+        b.storage.tempDir.clear();
+        ReadDirectoryConfig(b);
+        ok = b.storage.tempDir == temp && b.storage.configDir == temp;
+      }
+    }
+    _exit(ok ? 0 : 1);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
 }
 
 }  // namespace
