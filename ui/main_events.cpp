@@ -1,5 +1,6 @@
 #include "core/browser.h"
 #include "core/renderer.h"
+#include "platform/forms/application.h"
 #include "ui/main_window.h"
 #include "ui/qv.h"
 
@@ -13,6 +14,13 @@ void ConnectMainWindow(Browser& b) {
   w.pctBack.onMouseWheel = [&b](int steps) { PageWheel(b, steps); };
   w.mnuFExit->onClick = [&b] { ExitCommand(b); };
   w.mnuExit->onClick = [&b] { ExitCommand(b); };
+  w.mnuHAbout->onClick = [&b] { ShowAbout(b); };
+}
+
+void ShowAbout(Browser& b) {
+  b.forms->MsgBox("Quorvane 1.4 Browser\r\n\r\nA text-mode browser for the intranet's HTML and text "
+                  "files.\r\nVersion " QV_VERSION ".",
+                  forms::kOkOnly, "About Quorvane");
 }
 
 void MainWindowLoad(Browser& b) {

@@ -17,5 +17,8 @@ void PageKeyUp(Browser& b, int keyCode, int shift);
 // The mouse wheel over the page area scrolls three lines a step.
 void PageWheel(Browser& b, int steps);
 
+// The About command: the program's name and version.
+void ShowAbout(Browser& b);
+
 // The Exit command: the user's temporary files are removed and the program ends.
 [[noreturn]] void ExitCommand(Browser& b);
