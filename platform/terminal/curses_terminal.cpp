@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/terminal/escape_sequence.h"
 #include "platform/terminal/screen_view.h"
 
 #undef Screen
@@ -342,21 +343,7 @@ Event CursesTerminal::NextEvent() {
     }
     if (s.tooSmall) continue;
     if (character == kAsciiEscape) {
-      // Esc followed at once by a character is Alt with that character.
-      timeout(0);
-      wint_t next = 0;
-      int nextKind = get_wch(&next);
-      timeout(-1);
-      if (nextKind == OK && next > 32 && next < 127 && std::iswalnum(next)) {
-        s.pending.push_back(Event::Key(static_cast<int>(std::towupper(next)), kAltMask));
-        continue;
-      }
-      s.pending.push_back(Event::Char(kAsciiEscape));
-      if (nextKind == OK) {
-        unget_wch(static_cast<wchar_t>(next));
-      } else if (nextKind == KEY_CODE_YES) {
-        ungetch(static_cast<int>(next));
-      }
+      ReadAfterEscape();
       continue;
     }
     PushCharacter(s.pending, character);
@@ -364,6 +351,41 @@ Event CursesTerminal::NextEvent() {
   Event event = s.pending.front();
   s.pending.pop_front();
   return event;
+}
+
+void CursesTerminal::ReadAfterEscape() {
+  State& s = *state_;
+  // What follows at once decides: a letter is Alt with it, "[" or "O" opens a key sequence
+  // that the terminal description did not name, anything else leaves a lone Esc.
+  timeout(0);
+  wint_t next = 0;
+  int nextKind = get_wch(&next);
+  if (nextKind == OK && (next == '[' || next == 'O')) {
+    std::string sequence(1, static_cast<char>(next));
+    timeout(s.options.escDelayMs);
+    KeyInput key;
+    SequenceResult result = SequenceResult::kIncomplete;
+    while (result == SequenceResult::kIncomplete && sequence.size() < 32) {
+      wint_t more = 0;
+      if (get_wch(&more) != OK || more > 127) break;
+      sequence += static_cast<char>(more);
+      result = DecodeEscapeSequence(sequence, key);
+    }
+    timeout(-1);
+    if (result == SequenceResult::kKey) s.pending.push_back(Event{EventKind::kKey, key, {}});
+    return;
+  }
+  timeout(-1);
+  if (nextKind == OK && next > 32 && next < 127 && std::iswalnum(next)) {
+    s.pending.push_back(Event::Key(static_cast<int>(std::towupper(next)), kAltMask));
+    return;
+  }
+  s.pending.push_back(Event::Char(kAsciiEscape));
+  if (nextKind == OK) {
+    unget_wch(static_cast<wchar_t>(next));
+  } else if (nextKind == KEY_CODE_YES) {
+    ungetch(static_cast<int>(next));
+  }
 }
 
 void CursesTerminal::Bell() {

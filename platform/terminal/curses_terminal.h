@@ -37,6 +37,8 @@ class CursesTerminal : public Terminal {
   void Resume() override;
 
  private:
+  void ReadAfterEscape();
+
   struct State;
   std::unique_ptr<State> state_;
 };
