@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/forms/access_key.h"
 #include "platform/forms/button.h"
+#include "platform/forms/label.h"
 #include "platform/forms/menu_controller.h"
 
 namespace forms {
@@ -148,6 +150,10 @@ void Application::HandleFormKey(Form& form, const KeyInput& key) {
     if (focused && (!focused->EffectivelyVisible() || !focused->EffectivelyEnabled()))
       focused = nullptr;
   }
+  if (focused && focused->PopupHeight() > 0 && focused->HandleKey(key)) return;
+  if (key.keyAscii == 0 && key.shift == kAltMask && key.keyCode > 0 && key.keyCode < 128 &&
+      PressAccessKey(form, static_cast<char>(key.keyCode)))
+    return;
   if (key.keyCode == kKeyTab && (key.shift & (kCtrlMask | kAltMask)) == 0 &&
       !(focused && focused->KeepsTab())) {
     form.MoveFocus((key.shift & kShiftMask) == 0);
@@ -175,14 +181,72 @@ void Application::HandleFormKey(Form& form, const KeyInput& key) {
   }
 }
 
+namespace {
+void CollectInOrder(Control& control, std::vector<Control*>& out) {
+  for (Control* child : control.Children()) {
+    out.push_back(child);
+    CollectInOrder(*child, out);
+  }
+}
+}  // namespace
+
+bool Application::PressAccessKey(Form& form, char letter) {
+  std::vector<Control*> order;
+  CollectInOrder(form, order);
+  auto usable = [](Control* c) { return c->EffectivelyVisible() && c->EffectivelyEnabled(); };
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Control* control = order[i];
+    if (!usable(control)) continue;
+    if (auto* button = dynamic_cast<Button*>(control); button && AccessLetter(button->caption) == letter) {
+      button->SetFocus();
+      button->Press();
+      return true;
+    }
+    auto* label = dynamic_cast<Label*>(control);
+    if (label && label->useMnemonic && AccessLetter(label->caption) == letter) {
+      // A label's letter leads to the control that follows it.
+      for (std::size_t j = i + 1; j < order.size(); ++j) {
+        if (usable(order[j]) && order[j]->Focusable()) {
+          order[j]->SetFocus();
+          return true;
+        }
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Application::CaptureStillThere() const {
   if (!mouseCapture_ || !mouseCaptureForm_) return false;
   if (std::find(forms_.begin(), forms_.end(), mouseCaptureForm_) == forms_.end()) return false;
   return Contains(*mouseCaptureForm_, mouseCapture_);
 }
 
+Control* Application::OpenPopup() const {
+  Form* form = ActiveForm();
+  Control* focused = form ? form->Focused() : nullptr;
+  return focused && focused->EffectivelyVisible() && focused->PopupHeight() > 0 ? focused : nullptr;
+}
+
 void Application::DispatchMouse(const MouseInput& mouse) {
   if (menus_->Active() && menus_->HandleMouse(*menus_->ActiveForm(), mouse)) return;
+  if (Control* popup = OpenPopup()) {
+    int row, col;
+    ScreenOrigin(*popup, row, col);
+    int x = mouse.x - col, y = mouse.y - row;
+    bool inside = x >= 0 && x < popup->width && y >= 0 && y < popup->height + popup->PopupHeight();
+    if (inside) {
+      if (mouse.action == MouseAction::kPress) {
+        mouseCapture_ = popup;
+        mouseCaptureForm_ = popup->OwnerForm();
+      }
+      popup->HandleMouse(mouse, x, y);
+      if (mouse.action == MouseAction::kRelease) mouseCapture_ = mouseCaptureForm_ = nullptr;
+      return;
+    }
+    if (mouse.action == MouseAction::kPress) popup->ClosePopup();
+  }
   Form* form = nullptr;
   if (!modalStack_.empty()) {
     form = modalStack_.back();
@@ -264,6 +328,12 @@ void Application::PaintAll() {
     if (!form->visible) continue;
     Canvas canvas(screen_, form->top, form->left, form->height, form->width);
     PaintTree(*form, canvas);
+  }
+  if (Control* popup = OpenPopup()) {
+    int row, col;
+    ScreenOrigin(*popup, row, col);
+    Canvas canvas(screen_, row + popup->height, col, popup->PopupHeight(), popup->width);
+    popup->PaintPopup(canvas);
   }
   menus_->PaintMenus(screen_);
 }

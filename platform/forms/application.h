@@ -82,7 +82,10 @@ class Application {
   void DispatchKey(const KeyInput& key);
   void DispatchMouse(const MouseInput& mouse);
   void HandleFormKey(Form& form, const KeyInput& key);
+  bool PressAccessKey(Form& form, char letter);
   bool CaptureStillThere() const;
+  // The focused control of the active form while it has a list dropped down.
+  Control* OpenPopup() const;
   void PaintAll();
 
   Terminal& terminal_;

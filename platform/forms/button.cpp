@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/access_key.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 
@@ -23,15 +24,8 @@ bool Button::IsDefault() const {
 }
 
 void Button::Paint(Canvas& canvas) {
-  std::string text;
-  int access = -1;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) {
-      ++i;
-      if (caption[i] != '&') access = static_cast<int>(text.size());
-    }
-    text += caption[i];
-  }
+  std::string text = ShownCaption(caption);
+  int access = AccessPosition(caption);
   bool focused = HasFocus();
   Application* app = App();
   int highlight = app ? app->GetTheme().highlight : 5;

@@ -92,6 +92,12 @@ class Control {
   virtual void HandleMouse(const MouseInput& mouse, int x, int y);
   // The control's own reaction to the wheel; true when it used it.
   virtual bool HandleWheel(int steps);
+  // A list dropped down below the control (a drive list): its rows, 0 while none is open.
+  // It is drawn over everything else, and it closes when the focus leaves the control or the
+  // mouse is pressed elsewhere.
+  virtual int PopupHeight() const { return 0; }
+  virtual void PaintPopup(Canvas&) {}
+  virtual void ClosePopup() {}
   // Raises the events through the handlers, guarding against a missing handler.
   void RaiseClick();
   void RaiseDblClick();

@@ -123,6 +123,7 @@ void Form::FocusFirst() {
 
 void Form::NoteFocus(Control* control) {
   if (focused_ == control) return;
+  if (focused_) focused_->ClosePopup();
   focused_ = control;
   if (control) control->RaiseGotFocus();
 }

@@ -1,5 +1,6 @@
 #include "platform/forms/label.h"
 
+#include "platform/forms/access_key.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 
@@ -41,22 +42,11 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
   return rows;
 }
 
-namespace {
-// The caption without its "&" markers ("&&" stays one "&").
-std::string Shown(const std::string& caption) {
-  std::string text;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    text += caption[i];
-  }
-  return text;
-}
-}  // namespace
 
 void Label::Paint(Canvas& canvas) {
   int fg = EffectivelyEnabled() ? foreColor : 8;
   canvas.Fill(Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(backColor & 15)});
-  std::string text = useMnemonic ? Shown(caption) : caption;
+  std::string text = useMnemonic ? ShownCaption(caption) : caption;
   std::vector<std::string> rows = height > 1 ? WrapText(text, width) : std::vector<std::string>{text};
   for (int r = 0; r < height && r < static_cast<int>(rows.size()); ++r) {
     const std::string& row = rows[r];

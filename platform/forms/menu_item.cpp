@@ -1,5 +1,7 @@
 #include "platform/forms/menu_item.h"
 
+#include "platform/forms/access_key.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -22,37 +24,16 @@ std::string BeforeTab(const std::string& caption) {
 }
 }  // namespace
 
-std::string MenuItem::Text() const {
-  std::string raw = BeforeTab(caption_);
-  std::string text;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '&' && i + 1 < raw.size()) ++i;
-    text += raw[i];
-  }
-  return text;
-}
+std::string MenuItem::Text() const { return ShownCaption(BeforeTab(caption_)); }
 
 std::string MenuItem::ShortcutText() const {
   std::size_t tab = caption_.find('\t');
   return tab == std::string::npos ? std::string() : caption_.substr(tab + 1);
 }
 
-int MenuItem::AccessPosition() const {
-  std::string raw = BeforeTab(caption_);
-  int position = 0;
-  for (std::size_t i = 0; i < raw.size(); ++i, ++position) {
-    if (raw[i] != '&' || i + 1 >= raw.size()) continue;
-    ++i;
-    if (raw[i] != '&') return position;
-  }
-  return -1;
-}
+int MenuItem::AccessPosition() const { return forms::AccessPosition(BeforeTab(caption_)); }
 
-char MenuItem::AccessLetter() const {
-  int position = AccessPosition();
-  if (position < 0) return 0;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(Text()[position])));
-}
+char MenuItem::AccessLetter() const { return forms::AccessLetter(BeforeTab(caption_)); }
 
 bool MenuItem::MatchesShortcut(const KeyInput& key) const {
   if (shortcut_.keyAscii == 0 && shortcut_.keyCode == 0) return false;

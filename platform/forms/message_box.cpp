@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/forms/access_key.h"
 #include "platform/forms/application.h"
 #include "platform/forms/button.h"
 #include "platform/forms/label.h"
@@ -76,11 +77,8 @@ int Application::MsgBox(std::string_view text, int buttons, std::string_view tit
     if (letter > 0 && letter < 128 && std::isalpha(letter)) {
       char wanted = static_cast<char>(std::toupper(letter));
       for (Button* button : row) {
-        std::string_view caption = button->caption;
-        std::size_t amp = caption.find('&');
-        char access = amp != std::string_view::npos && amp + 1 < caption.size()
-                          ? static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])))
-                          : static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+        char access = AccessLetter(button->caption);
+        if (access == 0) access = static_cast<char>(std::toupper(static_cast<unsigned char>(button->caption[0])));
         if (access == wanted) {
           button->Press();
           return true;
