@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "convert/convert_state.h"
 #include "platform/dos/dos_system.h"
 #include "platform/one_based.h"
 
@@ -124,6 +125,7 @@ struct Browser {
   HistoryState history;
   StorageState storage;
   Settings settings;
+  ConvertState convert;
 
   // Platform services and windows, set up by the start-up code (or a test).
   std::unique_ptr<forms::Application> forms;

@@ -1,0 +1,42 @@
+#pragma once
+// What the converter shares while a page file is written: the line counter, the source
+// being read, the pending output and the progress window. One per Browser.
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "convert/source_reader.h"
+
+class ProgressWindow;
+struct Browser;
+
+inline constexpr std::size_t kChunkSize = 4096;
+
+struct ConvertState {
+  ConvertState();
+  ~ConvertState();
+  ConvertState(const ConvertState&) = delete;
+  ConvertState& operator=(const ConvertState&) = delete;
+
+  int outputLineCount = 0;
+  // The source document, open as file 2 while it is converted.
+  SourceReader source;
+  int tableActive = 0;            // -1 while a table is laid out
+  int charsetFlag = 0;            // 2 for pages in ISO 8859-2 (plain table borders)
+  // Finished page lines not yet written to file 1.
+  std::string output;
+  // Bytes of source taken per chunk; tests choose other sizes to move the boundaries.
+  std::size_t chunkSize = kChunkSize;
+  // Lays out the table whose text starts at "<TABLE", writing it to file 1, and returns
+  // the text after it. Until a table layout is installed, table tags are dropped like tags
+  // of no family.
+  std::function<std::string(Browser& b, std::string tableText)> layoutTable;
+  // Where messages go when there are no windows (the --dump and --page commands), as UTF-8.
+  std::ostream* messageSink = nullptr;
+  // Whether the progress window is shown while converting (not for the dump commands).
+  bool showProgress = true;
+  std::unique_ptr<ProgressWindow> frmProgress;
+};

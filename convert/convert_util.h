@@ -1,0 +1,34 @@
+#pragma once
+// Small text helpers of the converter.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Page codes: "«" letter number "»".
+inline constexpr char kCodeStart = '\xAE';
+inline constexpr char kCodeEnd = '\xAF';
+inline constexpr std::string_view kCrLf = "\r\n";
+
+inline std::string ColourCodeText(int colour) {
+  return std::string(1, kCodeStart) + "c" + std::to_string(colour) + kCodeEnd;
+}
+inline std::string LinkCodeText(int link) {
+  return std::string(1, kCodeStart) + "h" + std::to_string(link) + kCodeEnd;
+}
+
+inline char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// Where `needle` (upper case) occurs in `text` from `from` on, ignoring case; npos if not.
+std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size_t from = 0);
+
+// A decimal number read as the platform reads one: blanks, a sign, digits, a fraction; it
+// stops at the first character that does not fit.
+double ReadDecimal(std::string_view text);
+// To the nearest integer, halves to the even neighbour (as the platform rounds).
+int RoundHalfEven(double value);
+
+// Appends text to a page line; the bytes of the page codes' brackets ("«" 174, "»" 175)
+// become "<<" and ">>", so that text can never pass for a code. Returns the visible length
+// appended.
+int AppendPageText(std::string& line, std::string_view text);

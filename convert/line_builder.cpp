@@ -1,0 +1,378 @@
+// The line builder's scan: white space, runs of text, references, comments and tags, and
+// wrapping at the last blank. The scan stops where the text ends inside something it cannot
+// finish yet (a tag, a reference, a comment's end, the look past a full line) and picks up
+// there with the next chunk, so that the page never depends on where chunks begin.
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "convert/convert_util.h"
+#include "convert/scanner.h"
+#include "core/browser.h"
+
+namespace {
+
+enum CharClass : unsigned char { kOrdinary, kNul, kBlank, kBreak, kTab, kLess, kAmp, kBracket };
+
+constexpr std::array<unsigned char, 256> MakeClasses() {
+  std::array<unsigned char, 256> classes{};
+  classes[0] = kNul;
+  classes[' '] = kBlank;
+  classes['\r'] = kBreak;
+  classes['\n'] = kBreak;
+  classes['\t'] = kTab;
+  classes['<'] = kLess;
+  classes['&'] = kAmp;
+  classes[0xAE] = kBracket;
+  classes[0xAF] = kBracket;
+  return classes;
+}
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+// How a step of the scan ended.
+enum class Step {
+  kNext,      // go on with the next character
+  kWait,      // the text ends too soon: stop here until more comes
+  kStop,      // stop after this character (a table starts)
+};
+
+// The scan ends with the document when the character just taken was the last one.
+bool AtLastCharacter(const Scanner& sc, std::size_t current) {
+  return sc.final && current + 1 >= sc.text.size();
+}
+
+void StartRunAt(Scanner& sc, std::size_t at) {
+  if (sc.runStart == kNoRun) sc.runStart = at;
+}
+
+// Steps 3 to 6 of a wrap: the line is cut after its last blank and the rest carried on.
+void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
+  ParserState& s = sc.s;
+  std::string& line = s.line;
+  int counted = 0;
+  std::size_t blank = std::string::npos;
+  for (std::size_t i = line.size(); i-- > 0;) {
+    char c = line[i];
+    if (c == kCodeEnd) {
+      std::size_t start = line.rfind(kCodeStart, i);
+      if (start == std::string::npos) break;
+      i = start;
+      continue;
+    }
+    if (c == ' ') {
+      blank = i;
+      break;
+    }
+    ++counted;
+  }
+  std::string carried;
+  if (blank != std::string::npos) {
+    carried.assign(line, blank + 1);
+    line.resize(blank + 1);
+    s.lineLength -= counted;
+    // Links whose first code moves on start on the next line.
+    MoveLinksAndAnchors(sc.b, carried, sc.b.convert.outputLineCount + 1, 1, false);
+  } else {
+    counted = 0;
+  }
+  OutputLine(sc.b, s, sc.output);
+  if (runWasPending) sc.runStart = restartAt;
+  s.line = std::move(carried);
+  s.lineLength = counted;
+}
+
+// After a character: the width reached wraps the line (unless a closing tag follows).
+Step AfterCharacter(Scanner& sc, std::size_t current) {
+  ParserState& s = sc.s;
+  if (AtLastCharacter(sc, current)) return Step::kNext;
+  if (s.lineLength < AvailableWidth(s)) return Step::kNext;
+  bool runWasPending = sc.runStart != kNoRun;
+  CopyRun(sc, current + 1);
+  const std::string& text = sc.text;
+  std::size_t next = current + 1;
+  if (next + 2 > text.size() && !sc.final &&
+      (next == text.size() || text[next] == '<')) {
+    s.wrapCheckPending = true;
+    if (runWasPending) sc.runStart = next;
+    return Step::kWait;
+  }
+  if (next + 1 < text.size() && text[next] == '<' && text[next + 1] == '/') {
+    // A closing tag and its codes stay on the line with the word they close.
+    sc.runStart = next;
+    return Step::kNext;
+  }
+  CutLine(sc, runWasPending, next);
+  return Step::kNext;
+}
+
+// White space outside preformatted text collapses to one blank.
+void TakeWhiteSpace(Scanner& sc, std::size_t at, char c) {
+  ParserState& s = sc.s;
+  if (sc.runStart != kNoRun) {
+    if (s.whiteSpace) {
+      CopyRun(sc, at);
+    } else if (c == ' ') {
+      ++s.lineLength;
+    } else {
+      CopyRun(sc, at);
+      s.line += ' ';
+      ++s.lineLength;
+    }
+  }
+  s.whiteSpace = true;
+}
+
+void TakePreformattedBreak(Scanner& sc, std::size_t at) {
+  CopyRun(sc, at);
+  OutputLine(sc.b, sc.s, sc.output);
+}
+
+// "&": a reference of at most eight characters that the table knows, else an ordinary "&".
+Step TakeReference(Scanner& sc, std::size_t at, std::size_t& last) {
+  const std::string& text = sc.text;
+  std::size_t limit = std::min(text.size(), at + 8);
+  const void* semi = std::memchr(text.data() + at + 1, ';', limit - at - 1);
+  if (semi == nullptr) {
+    if (limit < at + 8 && !sc.final) return Step::kWait;
+    return Step::kNext;  // an ordinary character
+  }
+  std::size_t end = static_cast<const char*>(semi) - text.data();
+  std::string reference = text.substr(at, end - at + 1);
+  int recognised = 0;
+  DecodeEntity(reference, recognised);
+  if (!recognised) return Step::kNext;
+  ParserState& s = sc.s;
+  CopyRun(sc, at);
+  s.lineLength += AppendPageText(s.line, reference);
+  s.whiteSpace = false;
+  sc.runStart = end + 1;
+  last = end;
+  return Step::kStop;  // taken: the caller goes on after `last`
+}
+
+// "<": a comment, a tag (a ">" follows before any other "<"), or an ordinary "<".
+Step TakeLess(Scanner& sc, std::size_t at, std::size_t& last) {
+  const std::string& text = sc.text;
+  ParserState& s = sc.s;
+  std::size_t left = text.size() - at;
+  static constexpr std::string_view kCommentOpen = "<!--";
+  if (left < kCommentOpen.size() && !sc.final &&
+      kCommentOpen.starts_with(std::string_view(text).substr(at)))
+    return Step::kWait;
+  if (std::string_view(text).substr(at, kCommentOpen.size()) == kCommentOpen) {
+    bool runWasPending = sc.runStart != kNoRun;
+    CopyRun(sc, at);
+    last = at + 1;  // the "-->" may begin right after "<!"
+    EnterComment(sc, 1, runWasPending);
+    return Step::kStop;
+  }
+  std::size_t from = at + 1;
+  if (at == 0 && s.heldSearched > 1) from = s.heldSearched;
+  s.heldSearched = 0;
+  std::size_t limit = std::min(text.size(), at + kMaxTagLength);
+  std::size_t end = from;
+  while (end < limit && text[end] != '>' && text[end] != '<') ++end;
+  if (end == limit) {
+    if (limit < at + kMaxTagLength && !sc.final) {
+      s.heldSearched = end - at;
+      return Step::kWait;
+    }
+    return Step::kNext;
+  }
+  if (text[end] == '<') return Step::kNext;
+  HandleTag(sc, at, end);
+  last = end;
+  return Step::kStop;
+}
+
+}  // namespace
+
+void CopyRun(Scanner& sc, std::size_t upTo) {
+  if (sc.runStart == kNoRun) return;
+  if (upTo > sc.runStart) sc.s.line.append(sc.text, sc.runStart, upTo - sc.runStart);
+  sc.runStart = kNoRun;
+}
+
+void EnterComment(Scanner& sc, int kind, bool runWasPending) {
+  ParserState& s = sc.s;
+  s.runAfterComment = runWasPending;
+  sc.runStart = kNoRun;
+  s.modeBeforeComment = s.textMode;
+  s.textMode = 1;
+  s.commentEnd = kind;
+}
+
+namespace {
+
+// Inside a comment: everything up to its end is dropped; after it the run restarts as after
+// a tag.
+Step SkipComment(Scanner& sc, std::size_t at, std::size_t& last) {
+  ParserState& s = sc.s;
+  std::string_view text = sc.text;
+  std::string_view end = s.commentEnd == 2 ? "</COMMENT>" : "-->";
+  std::size_t found = s.commentEnd == 2 ? FindNoCase(text, end, at) : text.find(end, at);
+  if (found == std::string_view::npos) {
+    if (sc.final) {
+      last = text.size() - 1;
+      return Step::kStop;
+    }
+    // Keep what may be the start of the end marker.
+    last = std::max(at, text.size() >= end.size() - 1 ? text.size() - (end.size() - 1) : 0);
+    return Step::kWait;
+  }
+  last = found + end.size() - 1;
+  s.textMode = s.modeBeforeComment;
+  s.commentEnd = 0;
+  if (s.runAfterComment) sc.runStart = last + 1;
+  s.runAfterComment = false;
+  return Step::kNext;
+}
+
+std::size_t ScanText(Scanner& sc) {
+  ParserState& s = sc.s;
+  const std::string& text = sc.text;
+  const std::size_t size = text.size();
+  std::size_t pos = 0;
+
+  if (s.wrapCheckPending) {
+    if (size == 0 || (size == 1 && text[0] == '<')) {
+      if (!sc.final) return 0;
+    }
+    s.wrapCheckPending = false;
+    bool closingTag = size >= 2 && text[0] == '<' && text[1] == '/';
+    if (closingTag) {
+      sc.runStart = 0;
+    } else if (size > 0) {
+      CutLine(sc, s.runPending, 0);
+    }
+  }
+
+  while (pos < size) {
+    const char c = text[pos];
+    if (s.skipLineFeed || s.skipPreBreak) {
+      bool lineFeed = c == '\n';
+      bool skip = (s.skipLineFeed && lineFeed) || (s.skipPreBreak && (lineFeed || c == '\r'));
+      s.skipLineFeed = s.skipPreBreak && c == '\r';
+      s.skipPreBreak = false;
+      if (skip) {
+        if (sc.runStart == pos) sc.runStart = pos + 1;
+        ++pos;
+        continue;
+      }
+    }
+    std::size_t last = pos;
+    if (s.textMode == 1) {
+      Step step = SkipComment(sc, pos, last);
+      if (step == Step::kWait) return last;
+      if (step == Step::kStop) return size;
+    } else {
+      switch (kClasses[static_cast<unsigned char>(c)]) {
+        case kOrdinary: {
+          // A stretch of ordinary characters, as far as the line has room.
+          s.whiteSpace = false;
+          StartRunAt(sc, pos);
+          int room = AvailableWidth(s) - s.lineLength;
+          std::size_t end = pos + 1;
+          std::size_t limit = room > 1 ? std::min(size, pos + static_cast<std::size_t>(room)) : end;
+          while (end < limit && kClasses[static_cast<unsigned char>(text[end])] == kOrdinary)
+            ++end;
+          s.lineLength += static_cast<int>(end - pos);
+          last = end - 1;
+          break;
+        }
+        case kNul: {
+          // Ignored: it takes no column, so it is left out of the line.
+          bool runWasPending = sc.runStart != kNoRun;
+          CopyRun(sc, pos);
+          if (runWasPending) sc.runStart = pos + 1;
+          break;
+        }
+        case kBracket:
+          CopyRun(sc, pos);
+          s.lineLength += AppendPageText(s.line, std::string_view(text).substr(pos, 1));
+          s.whiteSpace = false;
+          sc.runStart = pos + 1;
+          break;
+        case kBlank:
+          if (s.textMode == 2) {
+            StartRunAt(sc, pos);
+            ++s.lineLength;
+          } else {
+            TakeWhiteSpace(sc, pos, c);
+          }
+          break;
+        case kBreak:
+          if (s.textMode == 2) {
+            TakePreformattedBreak(sc, pos);
+          } else {
+            TakeWhiteSpace(sc, pos, c);
+          }
+          if (c == '\r') s.skipLineFeed = true;
+          break;
+        case kTab:
+          if (s.textMode == 2) {
+            CopyRun(sc, pos);
+            s.line += '\t';
+            ++s.lineLength;
+            sc.runStart = pos + 1;
+          } else {
+            TakeWhiteSpace(sc, pos, c);
+          }
+          break;
+        case kAmp: {
+          Step step = TakeReference(sc, pos, last);
+          if (step == Step::kWait) return pos;
+          if (step == Step::kNext) {
+            s.whiteSpace = false;
+            StartRunAt(sc, pos);
+            ++s.lineLength;
+          }
+          break;
+        }
+        case kLess: {
+          Step step = TakeLess(sc, pos, last);
+          if (step == Step::kWait) return pos;
+          if (step == Step::kNext) {
+            s.whiteSpace = false;
+            StartRunAt(sc, pos);
+            ++s.lineLength;
+          }
+          if (sc.tableStart) return pos;
+          break;
+        }
+      }
+    }
+    pos = last + 1;
+    if (s.textMode == 1) continue;
+    if (AfterCharacter(sc, last) == Step::kWait) return pos;
+  }
+  return size;
+}
+
+}  // namespace
+
+ChunkEnd ParseChunk(Browser& b, std::string& text, std::string& output, ParserState& s) {
+  Scanner sc{b, s, output, text, s.chunkKind != 0, kNoRun, false, false, false, {}, {}};
+  if (s.runPending && s.textMode != 1) sc.runStart = 0;
+  std::size_t consumed = ScanText(sc);
+  s.runPending = sc.runStart != kNoRun;
+  CopyRun(sc, consumed);
+  if (sc.tableStart) {
+    text.erase(0, consumed);
+    return ChunkEnd::kTable;
+  }
+  if (!sc.final) {
+    text.erase(0, consumed);
+    return ChunkEnd::kDone;
+  }
+  // The text is done: the line being built is finished too.
+  if (!s.line.empty()) OutputLine(b, s, output);
+  s.runPending = false;
+  s.wrapCheckPending = false;
+  s.skipLineFeed = false;
+  s.skipPreBreak = false;
+  s.heldSearched = 0;
+  text.clear();
+  return ChunkEnd::kDone;
+}

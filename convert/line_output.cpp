@@ -1,0 +1,136 @@
+// Finishing page lines: indentation, alignment, the codes that make every line
+// self-contained, and the counters of the trailer (lines, widest line, packs).
+
+#include <algorithm>
+
+#include "convert/convert_util.h"
+#include "convert/page_file.h"
+#include "convert/scanner.h"
+#include "core/browser.h"
+
+namespace {
+
+constexpr std::string_view kLinkClosing = "\xAEh0\xAF\xAE" "c0\xAF";
+constexpr std::string_view kColourClosing = "\xAE" "c0\xAF";
+
+// The last colour and link codes of a line decide what the next line must reopen; a line
+// without codes leaves the previous values in force.
+void NoteCodes(ParserState& s, std::string_view line) {
+  std::size_t at = 0;
+  while ((at = line.find(kCodeStart, at)) != std::string_view::npos) {
+    std::size_t end = line.find(kCodeEnd, at);
+    if (end == std::string_view::npos || end == at + 1) break;
+    std::string_view code = line.substr(at, end - at + 1);
+    bool zero = code.size() == 4 && code[2] == '0';
+    if (code[1] == 'c') s.colourOpening = zero ? std::string() : std::string(code);
+    if (code[1] == 'h') s.linkOpening = zero ? std::string() : std::string(code);
+    at = end + 1;
+  }
+}
+
+void CountLine(Browser& b, const ParserState& s, const std::string& output) {
+  ConvertState& c = b.convert;
+  ++c.outputLineCount;
+  if (c.outputLineCount % 100 == 0 && s.chunkKind < 2) {
+    PageState& page = b.page;
+    ++page.packCount;
+    // Where the next line will begin once the pending output is written.
+    page.packOffset.Resize(page.packCount);
+    page.packOffset[page.packCount] =
+        b.dos.Files().Position(1) + static_cast<std::int64_t>(output.size());
+  }
+}
+
+}  // namespace
+
+int LayoutIndent(const ParserState& s) {
+  return std::clamp(s.indent, 0, std::max(0, s.width - kMinTextWidth));
+}
+
+int LayoutQuoteIndent(const ParserState& s) {
+  int room = std::max(0, s.width - kMinTextWidth - (s.indent < 0 ? 0 : LayoutIndent(s)));
+  return std::clamp(s.quoteIndent, 0, room);
+}
+
+int AvailableWidth(const ParserState& s) {
+  return s.width - LayoutQuoteIndent(s) - (s.indent < 0 ? 0 : LayoutIndent(s));
+}
+
+void GuardEndMarker(std::string& line) {
+  if (line.compare(0, kEndMarkerLength, kEndMarker) == 0) line.insert(0, kColourClosing);
+}
+
+void OutputLine(Browser& b, ParserState& s, std::string& output) {
+  const int available = AvailableWidth(s);
+  // A list item's first line carries its marker instead of the indentation.
+  int indentation = s.indent > 0 ? LayoutIndent(s) : 0;
+  if (s.indent < 0) s.indent = -s.indent;
+  const int indent = LayoutIndent(s);
+  int pad = 0;
+  if (s.alignment == 1) pad = std::max(0, (available - s.lineLength - indent) / 2);
+  if (s.alignment == 2) pad = std::max(0, available - s.lineLength - indent);
+  int rightPad = 0;
+  if (s.chunkKind == 2) rightPad = std::max(0, s.width - indentation - pad - s.lineLength);
+
+  const std::string carried = s.colourOpening + s.linkOpening;
+  NoteCodes(s, s.line);
+  std::string finished;
+  finished.reserve(indentation + pad + carried.size() + s.line.size() + 12 + rightPad);
+  finished.append(static_cast<std::size_t>(indentation + pad), ' ');
+  finished += carried;
+  finished += s.line;
+  if (!s.linkOpening.empty()) finished += kLinkClosing;
+  if (!s.colourOpening.empty()) finished += kColourClosing;
+  finished.append(static_cast<std::size_t>(rightPad), ' ');
+  GuardEndMarker(finished);
+  output += finished;
+  output += kCrLf;
+
+  b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, pad + s.lineLength + rightPad + indentation);
+  CountLine(b, s, output);
+  s.lastLineLength = s.lineLength;
+  s.lineLength = 0;
+  s.line.clear();
+}
+
+void AddFinishedLine(Browser& b, const ParserState& s, std::string& output,
+                     std::string_view line, int width) {
+  std::string finished(line);
+  GuardEndMarker(finished);
+  output += finished;
+  output += kCrLf;
+  b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, width);
+  CountLine(b, s, output);
+}
+
+void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,
+                         bool anchorsToo) {
+  PageState& page = b.page;
+  std::size_t at = 0;
+  while ((at = line.find("\xAEh", at)) != std::string_view::npos) {
+    int link = 0;
+    std::size_t i = at + 2;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && link < 100000000)
+      link = link * 10 + (line[i++] - '0');
+    if (link >= 1 && link <= page.hrefCount && page.hrefLine[link] == lineNumber)
+      page.hrefLine[link] += by;
+    at = i;
+  }
+  if (!anchorsToo) return;
+  // Anchors are recorded in page order, so those of this line are the last ones.
+  for (int n = page.anchorCount; n >= 1 && page.anchorLine[n] == lineNumber; --n)
+    page.anchorLine[n] += by;
+}
+
+void BlankLine(Browser& b, ParserState& s, std::string& output) {
+  std::string codes = std::move(s.line);
+  s.line.clear();
+  s.lineLength = 0;
+  if (s.chunkKind == 2) {
+    s.lineLength = AvailableWidth(s);
+    s.line.assign(static_cast<std::size_t>(s.lineLength), ' ');
+  }
+  if (!codes.empty()) MoveLinksAndAnchors(b, codes, b.convert.outputLineCount + 1, 1, true);
+  OutputLine(b, s, output);
+  s.line = std::move(codes);
+}

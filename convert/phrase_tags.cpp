@@ -1,0 +1,91 @@
+// Tags inside the flow of text: styles, link starts and ends, named anchors, images and
+// COMMENT blocks.
+
+#include "convert/convert_util.h"
+#include "convert/tags.h"
+#include "core/browser.h"
+
+namespace {
+
+constexpr std::string_view kClosingStyles =
+    "</B></STRONG></I></CITE></SAMP></VAR></DFN></EM></KBD></BLINK></U></CODE></BIG>"
+    "</SMALL></FONT></SUP></SUB></FNOTE>";
+constexpr std::string_view kEmphasis = "<I><CITE><SAMP><VAR><DFN><EM><KBD><BLINK><U><EM U><CODE>";
+constexpr std::string_view kBold = "<B><STRONG><EM B>";
+constexpr std::string_view kRaised = "<SUP><SUB><FNOTE>";
+
+constexpr int kEmphasisColour = 8;
+constexpr int kBoldColour = 7;
+constexpr int kRaisedColour = 4;
+constexpr int kBigColour = 3;
+constexpr int kSmallColour = 6;
+
+}  // namespace
+
+void PhraseTag(Scanner& sc) {
+  ParserState& s = sc.s;
+  const std::string& name = sc.tagName;
+  // The style lists are tested with the whole tag text: a style tag with attributes sets
+  // no colour.
+  if (kClosingStyles.find(name) != std::string_view::npos) {
+    PopColour(sc);
+  } else if (kEmphasis.find(sc.tagText) != std::string_view::npos) {
+    PushColour(sc, kEmphasisColour);
+  } else if (kBold.find(sc.tagText) != std::string_view::npos) {
+    PushColour(sc, kBoldColour);
+  } else if (name == "</A>") {
+    if (s.inLink == -1) {
+      s.line += LinkCodeText(0);
+      s.inLink = 0;
+      s.line += ColourCode(0, s);
+    }
+  } else if (kRaised.find(name) != std::string_view::npos) {
+    PushColour(sc, kRaisedColour);
+  } else if (name == "<FONT>") {
+    std::string size = GetAttribute(sc.tagText, "SIZE");
+    if (!size.empty()) {
+      s.line += FontSizeColour(s.colour, size);
+      ColourCode(1, s);
+    }
+  } else if (name == "<BIG>") {
+    PushColour(sc, kBigColour);
+  } else if (name == "<SMALL>") {
+    PushColour(sc, kSmallColour);
+  }
+}
+
+void AnchorTag(Scanner& sc) {
+  ParserState& s = sc.s;
+  PageState& page = sc.b.page;
+  const int lineNumber = sc.b.convert.outputLineCount + 1;
+  std::string target = GetAttribute(sc.tagText, "HREF");
+  if (!target.empty()) {
+    s.inLink = -1;
+    ++page.hrefCount;
+    page.hrefTarget.Append(std::move(target));
+    page.hrefLine.Append(lineNumber);
+    s.line += LinkCodeText(page.hrefCount);
+  }
+  std::string name = GetAttribute(sc.tagText, "NAME");
+  if (!name.empty()) {
+    ++page.anchorCount;
+    page.anchorName.Append(std::move(name));
+    page.anchorLine.Append(lineNumber);
+  }
+}
+
+void ImageTag(Scanner& sc) {
+  ParserState& s = sc.s;
+  s.line += '\xE8';
+  ++s.lineLength;
+  std::string alt = GetAttribute(sc.tagText, "ALT=");
+  if (alt.empty()) return;
+  s.line += ' ';
+  s.lineLength += AppendPageText(s.line, alt) + 2;
+  s.line += ' ';
+}
+
+void CommentTag(Scanner& sc) {
+  EnterComment(sc, 2, sc.runWasPending);
+  sc.runEnded = true;
+}

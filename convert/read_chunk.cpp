@@ -1,0 +1,20 @@
+// Reading the source in chunks, with the progress shown after each one.
+
+#include "convert/htmparse.h"
+#include "convert/progress.h"
+#include "convert/source_reader.h"
+#include "core/browser.h"
+
+// Reads a chunk of `size` bytes of the source; progress is shown for the source only.
+bool ReadSourceChunk(Browser& b, SourceReader& reader, std::size_t size, std::string& text) {
+  if (!reader.ReadChunk(b, size, text)) return false;
+  if (&reader == &b.convert.source) {
+    std::int64_t position = std::min(reader.Position(), reader.Length());
+    UpdateProgress(b, position, reader.Length(), b.dos.Files().Position(1) - 1);
+  }
+  return true;
+}
+
+bool ReadChunk(Browser& b, std::string& text) {
+  return ReadSourceChunk(b, b.convert.source, std::max<std::size_t>(b.convert.chunkSize, 1), text);
+}

@@ -1,0 +1,118 @@
+// Character references: one fixed table, compared exactly and first match first, then
+// numeric references above 100.
+
+#include <limits>
+
+#include "convert/htmparse.h"
+#include "platform/cp437.h"
+
+namespace {
+
+struct Reference {
+  std::string_view name;
+  std::string_view text;
+};
+
+constexpr Reference kReferences[] = {
+    {"&lt;", "<"},
+    {"&gt;", ">"},
+    {"&amp;", "&"},
+    {"&nbsp;", " "},
+    {"&#160;", " "},
+    {"&#8201;", " "},
+    {"&#8194;", " "},
+    {"&#8195;", "  "},
+    {"&#8211;", "\xC4"},
+    {"&#151;", "\xC4"},
+    {"&#8212;", "\xC4\xC4"},
+    {"&quot;", "\""},
+    {"&copy;", "(c)"},
+    {"&#169;", "(c)"},
+    {"&reg;", "(R)"},
+    {"&Aring;", "\x8F"},
+    {"&Auml;", "\x8E"},
+    {"&aacute;", "\xA0"},
+    {"&agrave;", "\x85"},
+    {"&auml;", "\x84"},
+    {"&aring;", "\x86"},
+    {"&Eacute;", "\x90"},
+    {"&eacute;", "\x82"},
+    {"&egrave;", "\x8A"},
+    {"&euml;", "\x89"},
+    {"&iacute;", "\xA1"},
+    {"&igrave;", "\x8D"},
+    {"&Ouml;", "\x99"},
+    {"&oacute;", "\xA2"},
+    {"&ograve;", "\x95"},
+    {"&ouml;", "\x94"},
+    {"&Uuml;", "\x9A"},
+    {"&uacute;", "\xA3"},
+    {"&ugrave;", "\x97"},
+    {"&uuml;", "\x81"},
+    {"&aelig;", "\x91"},
+    {"&Aelig;", "\x92"},
+    {"&#146;", "'"},
+    {"&#167;", "\x15"},
+    {"&#176;", "\xF8"},
+    {"&#183;", "\xF9"},
+    {"&middot;", "\xF9"},
+};
+
+// The decimal number after "&#", stopping at the first non-digit; saturates instead of
+// overflowing.
+long long NumberAfterHash(std::string_view reference) {
+  long long value = 0;
+  for (std::size_t i = 2; i < reference.size(); ++i) {
+    char c = reference[i];
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  }
+  return value;
+}
+
+// A character beyond code page 437's 256 bytes: its CP437 byte, a stand-in, or "?".
+std::string WideCharacter(long long value) {
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return "?";
+  char32_t character = static_cast<char32_t>(value);
+  int byte = cp437::ByteOf(character);
+  if (byte >= 0) return std::string(1, static_cast<char>(byte));
+  if (cp437::IsZeroWidth(character)) return "";
+  std::string_view standIn = cp437::StandIn(character);
+  return standIn.empty() ? "?" : std::string(standIn);
+}
+
+}  // namespace
+
+void DecodeEntity(std::string& text, int& recognised) {
+  for (const Reference& reference : kReferences) {
+    if (text == reference.name) {
+      text = reference.text;
+      recognised = -1;
+      return;
+    }
+  }
+  recognised = 0;
+  if (!text.starts_with("&#")) return;
+  long long value = NumberAfterHash(text);
+  if (value <= 100) return;
+  text = value <= 255 ? std::string(1, static_cast<char>(value)) : WideCharacter(value);
+  recognised = -1;
+}
+
+std::string ReplaceEntities(const std::string& text) {
+  std::string result = text;
+  std::size_t search = 0;
+  for (;;) {
+    std::size_t amp = result.find('&', search);
+    if (amp == std::string::npos) break;
+    std::size_t semi = result.find(';', amp);
+    if (semi == std::string::npos) break;  // no later "&" has a ";" either
+    std::string reference = result.substr(amp, semi - amp + 1);
+    int recognised = 0;
+    DecodeEntity(reference, recognised);
+    if (recognised) result.replace(amp, semi - amp + 1, reference);
+    search = amp + 1;
+  }
+  return result;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The working state of one ParseChunk call, shared by the line builder, the line output and
+// the tag handler.
+
+#include <string>
+
+#include "convert/htmparse.h"
+
+struct Browser;
+
+inline constexpr std::size_t kNoRun = std::string::npos;
+// A "<" without a ">" within this many characters is no tag.
+inline constexpr std::size_t kMaxTagLength = std::size_t{1} << 21;
+// Indentation never leaves fewer columns than this for the text.
+inline constexpr int kMinTextWidth = 10;
+
+struct Scanner {
+  Browser& b;
+  ParserState& s;
+  std::string& output;
+  const std::string& text;
+  bool final;                      // the text ends where the document (or cell) ends
+  std::size_t runStart = kNoRun;   // start of the text not yet copied into the line
+  bool runWasPending = false;      // for a tag: a run was pending when it was met
+  bool runEnded = false;           // the tag's handler ended the run
+  bool tableStart = false;         // the tag starts a table
+  std::string tagText;             // the tag, upper-cased, line breaks as blanks
+  std::string tagName;
+};
+
+// Copies the pending run up to (not including) `upTo` into the line; the run ends.
+void CopyRun(Scanner& sc, std::size_t upTo);
+// Handles the tag text[lt..gt]. On return the run restarts after the tag if it was pending
+// and the handler did not end it.
+void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt);
+// Enters a comment that ends at "-->" (kind 1) or "</COMMENT>" (kind 2); the run restarts
+// after it when one was pending before it.
+void EnterComment(Scanner& sc, int kind, bool runWasPending);
+
+// The indentation and quotation indentation as they are laid out (never leaving fewer than
+// kMinTextWidth columns), and the width left for text.
+int LayoutIndent(const ParserState& s);
+int LayoutQuoteIndent(const ParserState& s);
+int AvailableWidth(const ParserState& s);
+
+// A blank line: an empty page line (blanks in a table cell). Codes on the line being built
+// stay there for the next line, and the links and anchors met on it move along.
+void BlankLine(Browser& b, ParserState& s, std::string& output);
+// Adds a finished line of its own (codes included, without CR LF) to the output and counts
+// it; `width` is its visible width.
+void AddFinishedLine(Browser& b, const ParserState& s, std::string& output,
+                     std::string_view line, int width);
+// Moves the links whose first code stands in `line`, recorded for page line `lineNumber`,
+// on by `by` lines, and with `anchorsToo` the anchors recorded for that line.
+void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,
+                         bool anchorsToo);
+// A page line must never read as the end marker: one that would begins with a colour code.
+void GuardEndMarker(std::string& line);

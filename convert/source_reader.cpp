@@ -1,0 +1,118 @@
+#include "convert/source_reader.h"
+
+#include <algorithm>
+
+#include "core/browser.h"
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// "charset", optional blanks, "=", optional blanks and quotes, then "utf-8" or "utf8".
+bool DeclaresUtf8(std::string_view head) {
+  static constexpr std::string_view kCharset = "CHARSET";
+  for (std::size_t at = 0; at + kCharset.size() <= head.size(); ++at) {
+    std::size_t i = 0;
+    while (i < kCharset.size() && Upper(head[at + i]) == kCharset[i]) ++i;
+    if (i < kCharset.size()) continue;
+    std::size_t p = at + i;
+    while (p < head.size() && head[p] == ' ') ++p;
+    if (p >= head.size() || head[p] != '=') continue;
+    ++p;
+    while (p < head.size() && (head[p] == ' ' || head[p] == '"' || head[p] == '\'')) ++p;
+    std::string value;
+    while (p < head.size() && value.size() < 5) value += Upper(head[p++]);
+    if (value == "UTF-8" || value.starts_with("UTF8")) return true;
+  }
+  return false;
+}
+
+bool ValidWithMultiByte(std::string_view head) {
+  bool multiByte = false;
+  std::size_t pos = 0;
+  while (pos < head.size()) {
+    if (static_cast<unsigned char>(head[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    char32_t character;
+    std::size_t length = cp437::DecodeUtf8(head, pos, character);
+    if (length == 0) break;  // cut off by the end of the window
+    if (character == 0xFFFD && length == 1) return false;
+    multiByte = true;
+    pos += length;
+  }
+  return multiByte;
+}
+
+}  // namespace
+
+bool LooksLikeUtf8(std::string_view head) {
+  return head.starts_with(kByteOrderMark) || DeclaresUtf8(head) || ValidWithMultiByte(head);
+}
+
+std::size_t AppendUtf8AsCp437(std::string_view bytes, bool last, std::string& text) {
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    std::size_t ascii = pos;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    text.append(bytes.substr(pos, ascii - pos));
+    pos = ascii;
+    if (pos >= bytes.size()) break;
+    char32_t character;
+    std::size_t length = cp437::DecodeUtf8(bytes, pos, character);
+    if (length == 0) {
+      if (!last) return bytes.size() - pos;
+      text += '?';  // a sequence the document never finishes
+      break;
+    }
+    pos += length;
+    int byte = cp437::ByteOf(character);
+    if (byte >= 0) {
+      text += static_cast<char>(byte);
+    } else if (!cp437::IsZeroWidth(character)) {
+      std::string_view standIn = cp437::StandIn(character);
+      text.append(standIn.empty() ? std::string_view("?") : standIn);
+    }
+  }
+  return 0;
+}
+
+void SourceReader::Start(Browser& b, int file) {
+  auto& files = b.dos.Files();
+  file_ = file;
+  length_ = files.Length(file);
+  partial_.clear();
+  files.Seek(file, 1);
+  std::string head;
+  files.Read(file, kHeadWindow, head);
+  utf8_ = LooksLikeUtf8(head);
+  // A byte-order mark is no part of the document.
+  position_ = utf8_ && head.starts_with(kByteOrderMark) ? 1 + kByteOrderMark.size() : 1;
+  files.Seek(file, position_);
+}
+
+bool SourceReader::ReadChunk(Browser& b, std::size_t size, std::string& text) {
+  if (UsedUp()) return false;
+  std::string bytes;
+  b.dos.Files().Read(file_, static_cast<std::size_t>(std::min<std::int64_t>(
+                                 static_cast<std::int64_t>(size), length_ - position_ + 1)),
+                     bytes);
+  if (bytes.empty()) {
+    // The file ended before its length said (it shrank while being read).
+    position_ = length_ + 1;
+  } else {
+    position_ += static_cast<std::int64_t>(bytes.size());
+  }
+  if (!utf8_) {
+    text += bytes;
+    return true;
+  }
+  if (!partial_.empty()) bytes.insert(0, partial_);
+  std::size_t held = AppendUtf8AsCp437(bytes, UsedUp(), text);
+  partial_.assign(bytes, bytes.size() - held, held);
+  return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The reader of source documents: raw bytes from a numbered file, in chunks, turned into
+// the CP437 text the converter sees. A document is UTF-8 when it starts with a byte-order
+// mark, declares charset utf-8 in its first 4096 bytes, or its first 4096 bytes are valid
+// UTF-8 holding a multi-byte sequence; its characters then become CP437 bytes or short
+// stand-ins, and a sequence split by a chunk boundary is completed from the next chunk.
+// Any other document passes byte for byte.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Browser;
+
+inline constexpr std::size_t kHeadWindow = 4096;
+
+class SourceReader {
+ public:
+  // Starts reading the open file `file` from its first byte and decides its encoding.
+  void Start(Browser& b, int file);
+  // Appends the next chunk of at most `size` source bytes, decoded, to `text`; false when
+  // every byte had been read already (nothing is appended then).
+  bool ReadChunk(Browser& b, std::size_t size, std::string& text);
+  // Every byte has been read.
+  bool UsedUp() const { return position_ > length_; }
+
+  int File() const { return file_; }
+  bool Utf8() const { return utf8_; }
+  std::int64_t Length() const { return length_; }
+  // 1-based position of the next source byte.
+  std::int64_t Position() const { return position_; }
+
+ private:
+  int file_ = 0;
+  bool utf8_ = false;
+  std::int64_t length_ = 0;
+  std::int64_t position_ = 1;
+  std::string partial_;  // the start of a UTF-8 sequence that the next chunk completes
+};
+
+// Whether the first bytes of a document say it is UTF-8 (see above).
+bool LooksLikeUtf8(std::string_view head);
+// Appends UTF-8 text as CP437; returns how many bytes at the end were held back because
+// they may be the start of a sequence that goes on.
+std::size_t AppendUtf8AsCp437(std::string_view bytes, bool last, std::string& text);

@@ -1,0 +1,36 @@
+#pragma once
+// The families of tags and their handlers (called by HandleTag with the tag in the scanner).
+
+#include "convert/scanner.h"
+
+enum class Family {
+  kNone,  // dropped without effect
+  kLineBreak,
+  kBlock,
+  kHeading,  // headings, quotations, preformatted text
+  kParagraph,
+  kPhrase,
+  kAnchor,
+  kImage,
+  kFrame,
+  kComment,
+  kCommentEnd,
+};
+
+void LineBreakTag(Scanner& sc);
+void BlockTag(Scanner& sc);
+void HeadingTag(Scanner& sc);
+void ParagraphTag(Scanner& sc);
+void PhraseTag(Scanner& sc);
+void AnchorTag(Scanner& sc);
+void ImageTag(Scanner& sc);
+void FrameTag(Scanner& sc);
+// A COMMENT block: everything up to "</COMMENT>" is dropped.
+void CommentTag(Scanner& sc);
+
+// Shared steps of the handlers.
+void PushColour(Scanner& sc, int colour);
+void PopColour(Scanner& sc);
+void UndoLooseDefinition(ParserState& s);
+// ALIGN of a heading or paragraph: "CENTER" 1, "RIGHT" 2, else 0.
+int AlignmentOf(const Scanner& sc);
