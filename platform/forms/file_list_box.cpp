@@ -6,13 +6,6 @@
 
 namespace forms {
 
-namespace {
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-}  // namespace
-
 FileListBox::FileListBox(std::string listName, dos::DosSystem& dos, int listIndex)
     : ListBox(std::move(listName), listIndex), dos_(dos), path_(dos.CurrentDirectory()) {
   Refresh();
@@ -67,10 +60,6 @@ dos::Error FileListBox::SetFileName(const std::string& text) {
   int attributes = dos_.GetAttributes(full);
   if (attributes < 0) return dos::Error::None;  // no such file: the caller says so
   if (attributes & dos::kDirectory) return SetPath(full);
-  std::string wanted = Upper(name);
-  for (int i = 0; i < ListCount(); ++i) {
-    if (Upper(List(i)) == wanted) SetListIndex(i);
-  }
   RaiseDblClick();
   return dos::Error::None;
 }

@@ -4,7 +4,8 @@
 // raised when those change. SetFileName interprets typed text the way the file open dialog
 // needs: a drive or directory part moves the path, a part with "*" or "?" becomes the
 // pattern, the name of a subdirectory moves the path there, and the name of an existing
-// file selects it (when it is listed) and raises DblClick: it counts as chosen.
+// file raises DblClick: it counts as chosen (the selection is left alone, so the caller
+// keeps the name as it was typed).
 
 #include <functional>
 #include <string>

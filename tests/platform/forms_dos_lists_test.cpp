@@ -112,13 +112,15 @@ TEST_F(DosListsTest, TypedTextMovesThePathSetsThePatternOrChoosesAFile) {
   }
 }
 
-TEST_F(DosListsTest, ChoosingAListedFileSelectsIt) {
+TEST_F(DosListsTest, ATypedNameLeavesTheSelectionAlone) {
   FileListBox& files = dialog.AddOwned<FileListBox>("filOpenList", dos);
-  std::string clicked;
-  files.onClick = [&] { clicked = files.FileName(); };
+  int clicks = 0, chosen = 0;
+  files.onClick = [&] { ++clicks; };
+  files.onDblClick = [&] { ++chosen; };
   files.SetFileName("NOTES.TXT");
-  EXPECT_EQ(files.FileName(), "notes.txt");
-  EXPECT_EQ(clicked, "notes.txt");
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(files.ListIndex(), -1);
 }
 
 TEST_F(DosListsTest, DirectoryListShowsTheWayDownAndTheSubfolders) {
