@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "convert/dump.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
 
@@ -43,6 +44,7 @@ std::optional<int> RunOptionCommand(const std::vector<std::string>& words, std::
     out << "quorvane " << QV_VERSION << "\n";
     return 0;
   }
+  if (command == "--dump" || command == "--page") return RunDumpCommand(words, out, err);
   err << "quorvane: unknown option " << command << "\n" << kUsage;
   return 1;
 }

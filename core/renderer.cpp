@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "convert/progress.h"
 #include "core/browser.h"
 #include "core/page_store.h"
 #include "ui/main_window.h"
@@ -122,6 +123,7 @@ void RenderPage(Browser& b, int& left, int& top) {
   if (last > page.pageLineCount) last = page.pageLineCount;
   if (page.topLine < 1) page.topLine = 1;
   LoadPack(b, page.topLine);
+  HideProgress(b);
 
   forms::PictureBox& area = window.pctBack;
   area.Cls();
