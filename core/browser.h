@@ -52,6 +52,14 @@ struct LineReaderState {
   bool skipLineFeed = false;  // a piece ended on a CR: its LF opens the next piece
 };
 
+// The temporary page files converted during this run, one per source.
+struct TempPageState {
+  int tempPageCount = 0;
+  OneBased<std::string> tempPageSource;
+  OneBased<std::string> tempPageFile;
+  int tempPageCurrent = 0;
+};
+
 struct HistoryState {
   OneBased<std::string> historyFile;
   OneBased<std::string> historyTitle;
@@ -123,6 +131,7 @@ struct Browser {
   PageState page;
   LineReaderState lineReader;
   HistoryState history;
+  TempPageState tempPages;
   StorageState storage;
   Settings settings;
   ConvertState convert;

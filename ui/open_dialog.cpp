@@ -14,7 +14,9 @@ std::string Upper(std::string text) {
   return text;
 }
 
-bool HasWildcard(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
+bool HasWildcard(const std::string& text) {
+  return text.find_first_of("*?") != std::string::npos;
+}
 
 // The text ends in a directory: a separator, a bare drive, or the folder the list moved to.
 bool NamesDirectory(const std::string& text, const std::string& newPath) {
@@ -162,7 +164,8 @@ void ShowFileOpenDialog(Browser& b, std::string& name, std::string& directory,
   if (!directory.empty()) {
     dos::Error error = dialog.dirOpenList.SetPath(directory);
     // A start directory that cannot be read: say so, and start in the current one.
-    if (error != dos::Error::None) app.MsgBox(dos::ErrorText(error), forms::kOkOnly, dialog.caption);
+    if (error != dos::Error::None)
+      app.MsgBox(dos::ErrorText(error), forms::kOkOnly, dialog.caption);
   }
   dialog.lblOpenPath.caption = dialog.filOpenList.Path();
   dialog.txtOpenFile.SetText(name.empty() ? dialog.filOpenList.Pattern() : Upper(name));

@@ -26,7 +26,8 @@ int AccessPosition(std::string_view caption) {
 char AccessLetter(std::string_view caption) {
   int position = AccessPosition(caption);
   if (position < 0) return 0;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(ShownCaption(caption)[position])));
+  return static_cast<char>(
+      std::toupper(static_cast<unsigned char>(ShownCaption(caption)[position])));
 }
 
 }  // namespace forms

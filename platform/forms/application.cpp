@@ -66,9 +66,13 @@ Application::Application(Terminal& terminal)
 
 Application::~Application() = default;
 
-void Application::SetThemeColour(int slot, int colour) { theme_.Set(slot, colour); }
+void Application::SetThemeColour(int slot, int colour) {
+  theme_.Set(slot, colour);
+}
 
-void Application::Register(Form& form) { forms_.push_back(&form); }
+void Application::Register(Form& form) {
+  forms_.push_back(&form);
+}
 
 void Application::Unregister(Form& form) {
   std::erase(forms_, &form);
@@ -106,10 +110,15 @@ bool Application::ProcessNextEvent() {
 
 void Application::Dispatch(const Event& event) {
   switch (event.kind) {
-    case EventKind::kKey: DispatchKey(event.key); break;
-    case EventKind::kMouse: DispatchMouse(event.mouse); break;
+    case EventKind::kKey:
+      DispatchKey(event.key);
+      break;
+    case EventKind::kMouse:
+      DispatchMouse(event.mouse);
+      break;
     case EventKind::kResize:  // the terminal repaints every cell on its next draw
-    case EventKind::kEnd: break;
+    case EventKind::kEnd:
+      break;
   }
 }
 
@@ -162,7 +171,8 @@ void Application::HandleFormKey(Form& form, const KeyInput& key) {
   auto usable = [](Button* button) {
     return button && button->EffectivelyVisible() && button->EffectivelyEnabled();
   };
-  if (key.keyAscii == kAsciiEnter && !dynamic_cast<Button*>(focused) && usable(form.defaultButton)) {
+  if (key.keyAscii == kAsciiEnter && !dynamic_cast<Button*>(focused) &&
+      usable(form.defaultButton)) {
     form.defaultButton->Press();
     return;
   }
@@ -197,7 +207,8 @@ bool Application::PressAccessKey(Form& form, char letter) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     Control* control = order[i];
     if (!usable(control)) continue;
-    if (auto* button = dynamic_cast<Button*>(control); button && AccessLetter(button->caption) == letter) {
+    if (auto* button = dynamic_cast<Button*>(control);
+        button && AccessLetter(button->caption) == letter) {
       button->SetFocus();
       button->Press();
       return true;
@@ -268,8 +279,8 @@ void Application::DispatchMouse(const MouseInput& mouse) {
       return;
     if (menus_->HandleMouse(*form, mouse)) return;
   }
-  Control* target = captured ? mouseCapture_
-                             : HitTest(*form, mouse.y - form->top, mouse.x - form->left);
+  Control* target =
+      captured ? mouseCapture_ : HitTest(*form, mouse.y - form->top, mouse.x - form->left);
   int row, col;
   ScreenOrigin(*target, row, col);
   int x = mouse.x - col, y = mouse.y - row;

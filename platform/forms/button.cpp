@@ -29,10 +29,12 @@ void Button::Paint(Canvas& canvas) {
   bool focused = HasFocus();
   Application* app = App();
   int highlight = app ? app->GetTheme().highlight : 5;
-  int accent = app ? app->GetTheme().accent : 14;
+  // The accent colour is meant for dark backgrounds; on grey and bright ones red stands out.
+  int accent = backColor == 7 || backColor >= 8 ? 4 : (app ? app->GetTheme().accent : 14);
   int fg = !EffectivelyEnabled() ? 8 : focused ? 15 : foreColor;
   int bg = focused ? highlight : backColor;
-  canvas.Fill(Cell{' ', static_cast<std::uint8_t>(foreColor & 15), static_cast<std::uint8_t>(backColor & 15)});
+  canvas.Fill(Cell{' ', static_cast<std::uint8_t>(foreColor & 15),
+                   static_cast<std::uint8_t>(backColor & 15)});
   int row = 0;
   if (height >= 3) {
     canvas.Box(foreColor, backColor);
@@ -50,7 +52,8 @@ void Button::Paint(Canvas& canvas) {
   std::string shown = height >= 3 ? text : "[ " + text + " ]";
   int shift = height >= 3 ? 0 : 2;
   int start = offset + std::max(0, (inner - static_cast<int>(shown.size())) / 2);
-  canvas.Fill(row, start, 1, static_cast<int>(shown.size()), Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(bg & 15)});
+  canvas.Fill(row, start, 1, static_cast<int>(shown.size()),
+              Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(bg & 15)});
   canvas.Text(row, start, shown, fg, bg);
   if (access >= 0 && EffectivelyEnabled())
     canvas.Put(row, start + shift + access, static_cast<unsigned char>(text[access]),

@@ -5,7 +5,11 @@
 namespace forms {
 
 Canvas::Canvas(Screen& screen, int row, int col, int height, int width)
-    : screen_(screen), row_(row), col_(col), height_(std::max(height, 0)), width_(std::max(width, 0)) {
+    : screen_(screen),
+      row_(row),
+      col_(col),
+      height_(std::max(height, 0)),
+      width_(std::max(width, 0)) {
   clipTop_ = std::max(row_, 0);
   clipLeft_ = std::max(col_, 0);
   clipBottom_ = std::min(row_ + height_, Screen::kHeight);

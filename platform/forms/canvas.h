@@ -21,7 +21,9 @@ class Canvas {
   int ScreenCol() const { return col_; }
 
   void Put(int row, int col, Cell cell);
-  void Put(int row, int col, unsigned char ch, int fg, int bg) { Put(row, col, Cell{ch, Colour(fg), Colour(bg)}); }
+  void Put(int row, int col, unsigned char ch, int fg, int bg) {
+    Put(row, col, Cell{ch, Colour(fg), Colour(bg)});
+  }
   void Text(int row, int col, std::string_view cp437Text, int fg, int bg);
   void Fill(int row, int col, int height, int width, Cell cell);
   void Fill(Cell cell) { Fill(0, 0, height_, width_, cell); }

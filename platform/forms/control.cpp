@@ -56,7 +56,9 @@ void Control::RemoveChild(Control& child) {
   child.parent_ = nullptr;
 }
 
-Form* Control::OwnerForm() { return parent_ ? parent_->OwnerForm() : nullptr; }
+Form* Control::OwnerForm() {
+  return parent_ ? parent_->OwnerForm() : nullptr;
+}
 
 Application* Control::App() {
   Form* form = OwnerForm();
@@ -80,7 +82,9 @@ void Control::Paint(Canvas& canvas) {
                    static_cast<std::uint8_t>(backColor & 15)});
 }
 
-bool Control::HandleKey(const KeyInput&) { return false; }
+bool Control::HandleKey(const KeyInput&) {
+  return false;
+}
 
 void Control::HandleMouse(const MouseInput& mouse, int x, int y) {
   bool inside = x >= 0 && y >= 0 && x < width && y < height;
@@ -90,7 +94,9 @@ void Control::HandleMouse(const MouseInput& mouse, int x, int y) {
     RaiseDblClick();
 }
 
-bool Control::HandleWheel(int) { return false; }
+bool Control::HandleWheel(int) {
+  return false;
+}
 
 void Control::RaiseClick() {
   if (onClick) onClick();

@@ -64,7 +64,8 @@ std::string DirListBox::Display(int position) const {
 
 void DirListBox::HandleMouse(const MouseInput& mouse, int x, int y) {
   ListBox::HandleMouse(mouse, x, y);
-  if (mouse.action == MouseAction::kDoubleClick && mouse.button == kLeftButton) SetPath(SelectedPath());
+  if (mouse.action == MouseAction::kDoubleClick && mouse.button == kLeftButton)
+    SetPath(SelectedPath());
 }
 
 }  // namespace forms

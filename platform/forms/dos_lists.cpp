@@ -37,7 +37,8 @@ std::vector<std::string> ListNames(dos::DosSystem& dos, const std::string& direc
       if (entry.name == "." || entry.name == "..") continue;
       bool isDirectory = (entry.attributes & dos::kDirectory) != 0;
       if ((mask & dos::kDirectory) != 0 && !isDirectory) continue;
-      if (std::find(names.begin(), names.end(), entry.name) == names.end()) names.push_back(entry.name);
+      if (std::find(names.begin(), names.end(), entry.name) == names.end())
+        names.push_back(entry.name);
     }
   }
   auto upper = [](const std::string& s) {
@@ -53,7 +54,8 @@ std::vector<std::string> ListNames(dos::DosSystem& dos, const std::string& direc
 }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
-  if (!directory.empty() && (directory.back() == '\\' || directory.back() == '/')) return directory + name;
+  if (!directory.empty() && (directory.back() == '\\' || directory.back() == '/'))
+    return directory + name;
   return directory + "\\" + name;
 }
 

@@ -9,7 +9,9 @@
 namespace forms {
 
 namespace {
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 }  // namespace
 
 DriveListBox::DriveListBox(std::string listName, dos::DosSystem& dos, int listIndex)
@@ -52,7 +54,9 @@ void DriveListBox::Drop(bool open) {
   }
 }
 
-int DriveListBox::PopupHeight() const { return dropped_ ? static_cast<int>(Letters().size()) : 0; }
+int DriveListBox::PopupHeight() const {
+  return dropped_ ? static_cast<int>(Letters().size()) : 0;
+}
 
 bool DriveListBox::HandleKey(const KeyInput& key) {
   std::vector<char> letters = Letters();
@@ -111,7 +115,8 @@ void DriveListBox::Paint(Canvas& canvas) {
   int highlight = app ? app->GetTheme().highlight : 5;
   bool focused = HasFocus();
   int rowFg = focused ? 15 : fg, rowBg = focused ? highlight : backColor;
-  canvas.Fill(Cell{' ', static_cast<std::uint8_t>(rowFg & 15), static_cast<std::uint8_t>(rowBg & 15)});
+  canvas.Fill(
+      Cell{' ', static_cast<std::uint8_t>(rowFg & 15), static_cast<std::uint8_t>(rowBg & 15)});
   std::string text = Describe(drive_);
   if (static_cast<int>(text.size()) > width - 1) text.resize(std::max(0, width - 1));
   canvas.Text(0, 0, text, rowFg, rowBg);
@@ -125,7 +130,8 @@ void DriveListBox::PaintPopup(Canvas& canvas) {
   for (int i = 0; i < static_cast<int>(letters.size()); ++i) {
     bool lit = i == highlighted_;
     int fg = lit ? 15 : foreColor, bg = lit ? highlight : backColor;
-    canvas.Fill(i, 0, 1, width, Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(bg & 15)});
+    canvas.Fill(i, 0, 1, width,
+                Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(bg & 15)});
     std::string text = Describe(letters[i]);
     if (static_cast<int>(text.size()) > width) text.resize(width);
     canvas.Text(i, 0, text, fg, bg);

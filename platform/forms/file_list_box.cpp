@@ -11,7 +11,9 @@ FileListBox::FileListBox(std::string listName, dos::DosSystem& dos, int listInde
   Refresh();
 }
 
-void FileListBox::Refresh() { ReplaceItems(ListNames(dos_, path_, pattern_, 0), -1); }
+void FileListBox::Refresh() {
+  ReplaceItems(ListNames(dos_, path_, pattern_, 0), -1);
+}
 
 dos::Error FileListBox::SetPath(const std::string& path) {
   std::string resolved;
@@ -39,7 +41,8 @@ dos::Error FileListBox::SetFileName(const std::string& text) {
   if (cut != std::string::npos) {
     directory = text.substr(0, cut + 1);
     name = text.substr(cut + 1);
-  } else if (text.size() >= 2 && text[1] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) {
+  } else if (text.size() >= 2 && text[1] == ':' &&
+             std::isalpha(static_cast<unsigned char>(text[0]))) {
     directory = text.substr(0, 2);
     name = text.substr(2);
   } else {

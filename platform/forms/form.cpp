@@ -12,7 +12,9 @@ Form::Form(Application& app, std::string formName) : Control(std::move(formName)
   app_.Register(*this);
 }
 
-Form::~Form() { app_.Unregister(*this); }
+Form::~Form() {
+  app_.Unregister(*this);
+}
 
 bool Form::HasMenuBar() const {
   for (const auto& item : menuBar.Children())
@@ -20,13 +22,19 @@ bool Form::HasMenuBar() const {
   return false;
 }
 
-int Form::InnerTop() const { return (border != BorderStyle::kNone ? 1 : 0) + (HasMenuBar() ? 1 : 0); }
-int Form::InnerLeft() const { return border != BorderStyle::kNone ? 1 : 0; }
+int Form::InnerTop() const {
+  return (border != BorderStyle::kNone ? 1 : 0) + (HasMenuBar() ? 1 : 0);
+}
+int Form::InnerLeft() const {
+  return border != BorderStyle::kNone ? 1 : 0;
+}
 int Form::InnerHeight() const {
   int bottom = (border != BorderStyle::kNone ? 1 : 0) + (captionRow ? 1 : 0);
   return height - InnerTop() - bottom;
 }
-int Form::InnerWidth() const { return width - 2 * InnerLeft(); }
+int Form::InnerWidth() const {
+  return width - 2 * InnerLeft();
+}
 
 void Form::Paint(Canvas& canvas) {
   const Theme& theme = app_.GetTheme();
@@ -43,9 +51,12 @@ void Form::Paint(Canvas& canvas) {
   }
   if (captionRow && height > 0) {
     Canvas row = canvas.Sub(height - 1 - frame, frame, 1, width - 2 * frame);
-    row.Fill(Cell{' ', static_cast<std::uint8_t>(theme.menuText), static_cast<std::uint8_t>(theme.menu)});
-    std::string text = caption.substr(0, static_cast<std::size_t>(row.Width() > 2 ? row.Width() - 2 : 0));
-    row.Text(0, (row.Width() - static_cast<int>(text.size())) / 2, text, theme.menuText, theme.menu);
+    row.Fill(Cell{' ', static_cast<std::uint8_t>(theme.menuText),
+                  static_cast<std::uint8_t>(theme.menu)});
+    std::string text =
+        caption.substr(0, static_cast<std::size_t>(row.Width() > 2 ? row.Width() - 2 : 0));
+    row.Text(0, (row.Width() - static_cast<int>(text.size())) / 2, text, theme.menuText,
+             theme.menu);
   }
 }
 
@@ -111,7 +122,8 @@ void Form::MoveFocus(bool forward) {
   int current = -1;
   for (int i = 0; i < count; ++i)
     if (order[i] == focused_) current = i;
-  int next = current < 0 ? (forward ? 0 : count - 1) : (current + (forward ? 1 : count - 1)) % count;
+  int next =
+      current < 0 ? (forward ? 0 : count - 1) : (current + (forward ? 1 : count - 1)) % count;
   NoteFocus(order[next]);
 }
 

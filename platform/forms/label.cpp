@@ -42,12 +42,13 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
   return rows;
 }
 
-
 void Label::Paint(Canvas& canvas) {
   int fg = EffectivelyEnabled() ? foreColor : 8;
-  canvas.Fill(Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(backColor & 15)});
+  canvas.Fill(
+      Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(backColor & 15)});
   std::string text = useMnemonic ? ShownCaption(caption) : caption;
-  std::vector<std::string> rows = height > 1 ? WrapText(text, width) : std::vector<std::string>{text};
+  std::vector<std::string> rows =
+      height > 1 ? WrapText(text, width) : std::vector<std::string>{text};
   for (int r = 0; r < height && r < static_cast<int>(rows.size()); ++r) {
     const std::string& row = rows[r];
     int start = 0;

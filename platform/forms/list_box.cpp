@@ -14,7 +14,9 @@ ListBox::ListBox(std::string listName, int listIndex) : Control(std::move(listNa
   backColor = 15;
 }
 
-void ListBox::AddItem(std::string item) { items_.push_back(std::move(item)); }
+void ListBox::AddItem(std::string item) {
+  items_.push_back(std::move(item));
+}
 
 void ListBox::RemoveItem(int position) {
   if (position < 0 || position >= ListCount()) throw std::out_of_range("list position");
@@ -62,20 +64,35 @@ void ListBox::EnsureVisible() {
   SetTopIndex(topIndex_);
 }
 
-std::string ListBox::Text() const { return listIndex_ >= 0 ? items_[listIndex_] : std::string(); }
+std::string ListBox::Text() const {
+  return listIndex_ >= 0 ? items_[listIndex_] : std::string();
+}
 
 bool ListBox::HandleKey(const KeyInput& key) {
   if (ListCount() == 0) return false;
   int page = std::max(1, height - 1);
   int current = listIndex_;
   switch (key.keyCode) {
-    case kKeyUp: SetListIndex(std::max(0, current - 1)); return true;
-    case kKeyDown: SetListIndex(std::min(ListCount() - 1, current + 1)); return true;
-    case kKeyPageUp: SetListIndex(std::max(0, current - page)); return true;
-    case kKeyPageDown: SetListIndex(std::min(ListCount() - 1, std::max(current, 0) + page)); return true;
-    case kKeyHome: SetListIndex(0); return true;
-    case kKeyEnd: SetListIndex(ListCount() - 1); return true;
-    default: break;
+    case kKeyUp:
+      SetListIndex(std::max(0, current - 1));
+      return true;
+    case kKeyDown:
+      SetListIndex(std::min(ListCount() - 1, current + 1));
+      return true;
+    case kKeyPageUp:
+      SetListIndex(std::max(0, current - page));
+      return true;
+    case kKeyPageDown:
+      SetListIndex(std::min(ListCount() - 1, std::max(current, 0) + page));
+      return true;
+    case kKeyHome:
+      SetListIndex(0);
+      return true;
+    case kKeyEnd:
+      SetListIndex(ListCount() - 1);
+      return true;
+    default:
+      break;
   }
   // A typed letter selects the next item that starts with it.
   if (key.keyAscii > 32 && key.keyAscii < 256) {
@@ -110,7 +127,8 @@ void ListBox::HandleMouse(const MouseInput& mouse, int x, int y) {
   int position = topIndex_ + y;
   bool onItem = y >= 0 && y < height && x >= 0 && x < width && position < ListCount();
   if (mouse.action == MouseAction::kPress && onItem) SetListIndex(position);
-  if (mouse.action == MouseAction::kDoubleClick && onItem && position == listIndex_) RaiseDblClick();
+  if (mouse.action == MouseAction::kDoubleClick && onItem && position == listIndex_)
+    RaiseDblClick();
 }
 
 bool ListBox::HandleWheel(int steps) {
@@ -120,7 +138,8 @@ bool ListBox::HandleWheel(int steps) {
 
 void ListBox::Paint(Canvas& canvas) {
   int fg = EffectivelyEnabled() ? foreColor : 8;
-  canvas.Fill(Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(backColor & 15)});
+  canvas.Fill(
+      Cell{' ', static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(backColor & 15)});
   Application* app = App();
   int highlight = app ? app->GetTheme().highlight : 5;
   bool focused = HasFocus();
@@ -134,7 +153,10 @@ void ListBox::Paint(Canvas& canvas) {
     bool selected = position == listIndex_;
     int rowFg = selected ? (focused ? 15 : backColor) : fg;
     int rowBg = selected ? (focused ? highlight : fg) : backColor;
-    if (selected) canvas.Fill(row, 0, 1, textWidth, Cell{' ', static_cast<std::uint8_t>(rowFg & 15), static_cast<std::uint8_t>(rowBg & 15)});
+    if (selected)
+      canvas.Fill(
+          row, 0, 1, textWidth,
+          Cell{' ', static_cast<std::uint8_t>(rowFg & 15), static_cast<std::uint8_t>(rowBg & 15)});
     canvas.Text(row, 0, shown, rowFg, rowBg);
   }
   if (bar) {

@@ -15,7 +15,9 @@ MenuItem& MenuArray::operator[](int index) {
   return *item;
 }
 
-bool MenuArray::Exists(int index) const { return menu_.Find(name_, index) != nullptr; }
+bool MenuArray::Exists(int index) const {
+  return menu_.Find(name_, index) != nullptr;
+}
 
 int MenuArray::UBound() const {
   int highest = 0;

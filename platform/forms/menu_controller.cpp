@@ -9,10 +9,12 @@
 namespace forms {
 
 namespace {
-constexpr unsigned char kCheckMark = 251;  // √
+constexpr unsigned char kCheckMark = 251;    // √
 constexpr unsigned char kSubmenuArrow = 16;  // ►
 
-std::uint8_t C(int colour) { return static_cast<std::uint8_t>(colour & 15); }
+std::uint8_t C(int colour) {
+  return static_cast<std::uint8_t>(colour & 15);
+}
 }  // namespace
 
 MenuItem* FirstAvailable(const MenuItem& menu) {
@@ -109,8 +111,7 @@ bool MenuController::HandleFormKey(Form& form, const KeyInput& key) {
     if (MenuItem* first = FirstAvailable(form.menuBar)) Open(form, *first, false);
     return true;
   }
-  if (key.keyCode != 0 && key.shift == kAltMask && key.keyCode < 128 &&
-      std::isalnum(key.keyCode)) {
+  if (key.keyCode != 0 && key.shift == kAltMask && key.keyCode < 128 && std::isalnum(key.keyCode)) {
     MenuItem* item = BarItemWithLetter(form, static_cast<char>(key.keyCode));
     if (!item) return false;
     if (item->HasChildren()) {

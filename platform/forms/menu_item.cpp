@@ -24,16 +24,22 @@ std::string BeforeTab(const std::string& caption) {
 }
 }  // namespace
 
-std::string MenuItem::Text() const { return ShownCaption(BeforeTab(caption_)); }
+std::string MenuItem::Text() const {
+  return ShownCaption(BeforeTab(caption_));
+}
 
 std::string MenuItem::ShortcutText() const {
   std::size_t tab = caption_.find('\t');
   return tab == std::string::npos ? std::string() : caption_.substr(tab + 1);
 }
 
-int MenuItem::AccessPosition() const { return forms::AccessPosition(BeforeTab(caption_)); }
+int MenuItem::AccessPosition() const {
+  return forms::AccessPosition(BeforeTab(caption_));
+}
 
-char MenuItem::AccessLetter() const { return forms::AccessLetter(BeforeTab(caption_)); }
+char MenuItem::AccessLetter() const {
+  return forms::AccessLetter(BeforeTab(caption_));
+}
 
 bool MenuItem::MatchesShortcut(const KeyInput& key) const {
   if (shortcut_.keyAscii == 0 && shortcut_.keyCode == 0) return false;

@@ -20,9 +20,12 @@ struct Choice {
 
 std::vector<Choice> ChoicesFor(int buttons) {
   switch (buttons) {
-    case kYesNo: return {{"&Yes", kAnswerYes}, {"&No", kAnswerNo}};
-    case kYesNoCancel: return {{"&Yes", kAnswerYes}, {"&No", kAnswerNo}, {"Cancel", kAnswerCancel}};
-    default: return {{"OK", kAnswerOk}};
+    case kYesNo:
+      return {{"&Yes", kAnswerYes}, {"&No", kAnswerNo}};
+    case kYesNoCancel:
+      return {{"&Yes", kAnswerYes}, {"&No", kAnswerNo}, {"Cancel", kAnswerCancel}};
+    default:
+      return {{"OK", kAnswerOk}};
   }
 }
 }  // namespace
@@ -55,7 +58,8 @@ int Application::MsgBox(std::string_view text, int buttons, std::string_view tit
   std::vector<Button*> row;
   int col = 1 + (inner - buttonsWidth) / 2;
   for (const Choice& choice : choices) {
-    Button& button = box.AddOwned<Button>("cmdAnswer", choice.caption, static_cast<int>(row.size()));
+    Button& button =
+        box.AddOwned<Button>("cmdAnswer", choice.caption, static_cast<int>(row.size()));
     int width = static_cast<int>(std::string_view(choice.caption).size()) + 4;
     button.Move(col, rows + 2, width, 1);
     button.foreColor = box.foreColor;
@@ -78,7 +82,8 @@ int Application::MsgBox(std::string_view text, int buttons, std::string_view tit
       char wanted = static_cast<char>(std::toupper(letter));
       for (Button* button : row) {
         char access = AccessLetter(button->caption);
-        if (access == 0) access = static_cast<char>(std::toupper(static_cast<unsigned char>(button->caption[0])));
+        if (access == 0)
+          access = static_cast<char>(std::toupper(static_cast<unsigned char>(button->caption[0])));
         if (access == wanted) {
           button->Press();
           return true;

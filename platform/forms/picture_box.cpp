@@ -27,7 +27,8 @@ void PictureBox::Cls() {
 
 void PictureBox::Print(std::string_view cp437Text, bool endRow) {
   Fit();
-  Cell cell{' ', static_cast<std::uint8_t>(foreColor & 15), static_cast<std::uint8_t>(backColor & 15)};
+  Cell cell{' ', static_cast<std::uint8_t>(foreColor & 15),
+            static_cast<std::uint8_t>(backColor & 15)};
   for (unsigned char ch : cp437Text) {
     if (currentY_ < cellsHeight_ && currentX_ < cellsWidth_) {
       cell.ch = ch;
@@ -43,7 +44,8 @@ void PictureBox::Print(std::string_view cp437Text, bool endRow) {
 
 Cell PictureBox::At(int row, int col) const {
   if (row < 0 || col < 0 || row >= cellsHeight_ || col >= cellsWidth_)
-    return Cell{' ', static_cast<std::uint8_t>(foreColor & 15), static_cast<std::uint8_t>(backColor & 15)};
+    return Cell{' ', static_cast<std::uint8_t>(foreColor & 15),
+                static_cast<std::uint8_t>(backColor & 15)};
   return cells_[row * cellsWidth_ + col];
 }
 

@@ -4,7 +4,9 @@
 
 namespace forms {
 
-void Screen::Clear() { cells_.fill(Cell{}); }
+void Screen::Clear() {
+  cells_.fill(Cell{});
+}
 
 void Screen::Fill(int row, int col, int height, int width, Cell cell) {
   for (int r = row; r < row + height; ++r)
@@ -17,7 +19,8 @@ void Screen::Put(int row, int col, Cell cell) {
 
 void Screen::Text(int row, int col, std::string_view cp437Text, int fg, int bg) {
   for (unsigned char ch : cp437Text) {
-    Put(row, col++, Cell{ch, static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(bg & 15)});
+    Put(row, col++,
+        Cell{ch, static_cast<std::uint8_t>(fg & 15), static_cast<std::uint8_t>(bg & 15)});
   }
 }
 
@@ -41,7 +44,9 @@ std::string Screen::AllText() const {
 }
 
 namespace {
-char HexDigit(int value) { return "0123456789abcdef"[value & 15]; }
+char HexDigit(int value) {
+  return "0123456789abcdef"[value & 15];
+}
 }  // namespace
 
 std::string Screen::RowForeColors(int row) const {

@@ -47,7 +47,9 @@ class Screen {
   bool operator==(const Screen&) const = default;
 
  private:
-  static bool Inside(int row, int col) { return row >= 0 && row < kHeight && col >= 0 && col < kWidth; }
+  static bool Inside(int row, int col) {
+    return row >= 0 && row < kHeight && col >= 0 && col < kWidth;
+  }
   std::array<Cell, kWidth * kHeight> cells_;
 };
 

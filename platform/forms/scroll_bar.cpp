@@ -41,7 +41,9 @@ void ScrollBar::SetValue(int value) {
   RaiseChange();
 }
 
-int ScrollBar::Length() const { return orientation_ == Orientation::kVertical ? height : width; }
+int ScrollBar::Length() const {
+  return orientation_ == Orientation::kVertical ? height : width;
+}
 
 int ScrollBar::ThumbPosition() const {
   int track = Track();
@@ -55,7 +57,8 @@ int ScrollBar::ValueAt(int trackCell) const {
   int track = Track();
   if (track <= 1) return min_;
   trackCell = std::clamp(trackCell, 0, track - 1);
-  return min_ + static_cast<int>(std::lround(static_cast<double>(trackCell) * (max_ - min_) / (track - 1)));
+  return min_ + static_cast<int>(
+                    std::lround(static_cast<double>(trackCell) * (max_ - min_) / (track - 1)));
 }
 
 void ScrollBar::Step(int steps) {
@@ -88,14 +91,27 @@ void ScrollBar::Paint(Canvas& canvas) {
 bool ScrollBar::HandleKey(const KeyInput& key) {
   switch (key.keyCode) {
     case kKeyUp:
-    case kKeyLeft: Step(-smallChange_); return true;
+    case kKeyLeft:
+      Step(-smallChange_);
+      return true;
     case kKeyDown:
-    case kKeyRight: Step(smallChange_); return true;
-    case kKeyPageUp: Step(-largeChange_); return true;
-    case kKeyPageDown: Step(largeChange_); return true;
-    case kKeyHome: SetValue(min_); return true;
-    case kKeyEnd: SetValue(max_); return true;
-    default: return false;
+    case kKeyRight:
+      Step(smallChange_);
+      return true;
+    case kKeyPageUp:
+      Step(-largeChange_);
+      return true;
+    case kKeyPageDown:
+      Step(largeChange_);
+      return true;
+    case kKeyHome:
+      SetValue(min_);
+      return true;
+    case kKeyEnd:
+      SetValue(max_);
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -12,7 +12,9 @@ TextBox::TextBox(std::string boxName, int boxIndex) : Control(std::move(boxName)
   backColor = 15;
 }
 
-void TextBox::Changed() { RaiseChange(); }
+void TextBox::Changed() {
+  RaiseChange();
+}
 
 void TextBox::SetText(std::string text) {
   if (maxLength > 0 && static_cast<int>(text.size()) > maxLength) text.resize(maxLength);
@@ -72,17 +74,24 @@ bool TextBox::HandleKey(const KeyInput& key) {
     return true;
   }
   switch (key.keyCode) {
-    case kKeyLeft: MoveCursor(selLength_ && !extend ? selStart_ : cursor_ - 1, extend); return true;
+    case kKeyLeft:
+      MoveCursor(selLength_ && !extend ? selStart_ : cursor_ - 1, extend);
+      return true;
     case kKeyRight:
       MoveCursor(selLength_ && !extend ? selStart_ + selLength_ : cursor_ + 1, extend);
       return true;
-    case kKeyHome: MoveCursor(0, extend); return true;
-    case kKeyEnd: MoveCursor(static_cast<int>(text_.size()), extend); return true;
+    case kKeyHome:
+      MoveCursor(0, extend);
+      return true;
+    case kKeyEnd:
+      MoveCursor(static_cast<int>(text_.size()), extend);
+      return true;
     case kKeyDelete:
       if (selLength_ == 0 && cursor_ < static_cast<int>(text_.size())) Select(cursor_, 1);
       if (selLength_ > 0) ReplaceSelection("");
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -113,7 +122,8 @@ void TextBox::Paint(Canvas& canvas) {
   int highlight = app ? app->GetTheme().highlight : 5;
   for (int i = 0; i < field; ++i) {
     int at = scroll_ + i;
-    unsigned char ch = at < static_cast<int>(text_.size()) ? static_cast<unsigned char>(text_[at]) : ' ';
+    unsigned char ch =
+        at < static_cast<int>(text_.size()) ? static_cast<unsigned char>(text_[at]) : ' ';
     bool selected = focused && at >= selStart_ && at < selStart_ + selLength_;
     bool cursor = focused && at == cursor_ && selLength_ == 0;
     if (selected) {

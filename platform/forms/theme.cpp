@@ -5,10 +5,17 @@ namespace forms {
 bool Theme::Set(int slot, int colour) {
   colour &= 15;
   switch (slot) {
-    case kThemeHighlightSlot: highlight = colour; return true;
-    case kThemeMenuSlot: menu = colour; return true;
-    case kThemeAccentSlot: accent = colour; return true;
-    default: return false;
+    case kThemeHighlightSlot:
+      highlight = colour;
+      return true;
+    case kThemeMenuSlot:
+      menu = colour;
+      return true;
+    case kThemeAccentSlot:
+      accent = colour;
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -12,9 +12,9 @@ struct Theme {
   int highlight = 5;
   int menu = 1;
   int accent = 14;
-  int menuText = 15;      // captions in menus and on the bar
-  int disabledText = 7;   // disabled menu items
-  int dialogBack = 7;     // message and input boxes
+  int menuText = 15;     // captions in menus and on the bar
+  int disabledText = 7;  // disabled menu items
+  int dialogBack = 7;    // message and input boxes
   int dialogText = 0;
 
   // Sets a slot; false for a slot number the engine does not know.

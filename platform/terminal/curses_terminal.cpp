@@ -59,7 +59,8 @@ void InstallRestoreHandlers() {
   if (installed) return;
   installed = true;
   std::atexit(RestoreTerminal);
-  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+  for (int signalNumber :
+       {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
     std::signal(signalNumber, RestoreOnSignal);
 }
 
@@ -108,7 +109,8 @@ struct CursesTerminal::State {
     if (pair >= COLOR_PAIRS) return 0;
     if (pair >= static_cast<int>(pairReady.size())) pairReady.resize(pair + 1, false);
     if (!pairReady[pair]) {
-      init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
+      init_pair(static_cast<short>(pair), static_cast<short>(foreground),
+                static_cast<short>(background));
       pairReady[pair] = true;
     }
     return pair;
@@ -119,14 +121,20 @@ struct CursesTerminal::State {
       const char* cap;
       int keyCode;
     };
-    const Base bases[] = {{"kLFT", kKeyLeft}, {"kRIT", kKeyRight}, {"kUP", kKeyUp},
-                          {"kDN", kKeyDown},  {"kHOM", kKeyHome},  {"kEND", kKeyEnd},
+    const Base bases[] = {{"kLFT", kKeyLeft},   {"kRIT", kKeyRight},    {"kUP", kKeyUp},
+                          {"kDN", kKeyDown},    {"kHOM", kKeyHome},     {"kEND", kKeyEnd},
                           {"kPRV", kKeyPageUp}, {"kNXT", kKeyPageDown}, {"kDC", kKeyDelete},
                           {"kIC", kKeyInsert}};
     // xterm's modifier numbers: 2 Shift, 3 Alt, 4 Shift+Alt, 5 Ctrl, 6 Ctrl+Shift, 7 Ctrl+Alt,
     // 8 all three.
-    const int shifts[] = {0, 0, kShiftMask, kAltMask, kShiftMask | kAltMask, kCtrlMask,
-                          kCtrlMask | kShiftMask, kCtrlMask | kAltMask,
+    const int shifts[] = {0,
+                          0,
+                          kShiftMask,
+                          kAltMask,
+                          kShiftMask | kAltMask,
+                          kCtrlMask,
+                          kCtrlMask | kShiftMask,
+                          kCtrlMask | kAltMask,
                           kCtrlMask | kShiftMask | kAltMask};
     for (const Base& base : bases) {
       for (int modifier = 2; modifier <= 8; ++modifier) {
@@ -164,7 +172,9 @@ CursesTerminal::CursesTerminal(CursesOptions options) : state_(std::make_unique<
   state_->LearnModifiedKeys();
 }
 
-CursesTerminal::~CursesTerminal() { RestoreTerminal(); }
+CursesTerminal::~CursesTerminal() {
+  RestoreTerminal();
+}
 
 void CursesTerminal::Draw(const Screen& screen) {
   State& s = *state_;
@@ -195,7 +205,8 @@ void CursesTerminal::Draw(const Screen& screen) {
       attr_t attributes = A_NORMAL;
       if (!s.sixteenColours && (cell.fg & 8)) attributes |= A_BOLD;
       cchar_t glyph;
-      setcchar(&glyph, text, attributes, static_cast<short>(has_colors() ? s.Pair(cell.fg, cell.bg) : 0), nullptr);
+      setcchar(&glyph, text, attributes,
+               static_cast<short>(has_colors() ? s.Pair(cell.fg, cell.bg) : 0), nullptr);
       mvadd_wch(r, c, &glyph);
     }
   }
@@ -219,7 +230,8 @@ void PushCharacter(std::deque<Event>& out, wint_t character) {
     if (byte > 0) {
       out.push_back(Event::Char(byte));
     } else {
-      for (unsigned char b : cp437::StandIn(static_cast<char32_t>(character))) out.push_back(Event::Char(b));
+      for (unsigned char b : cp437::StandIn(static_cast<char32_t>(character)))
+        out.push_back(Event::Char(b));
     }
   }
 }
@@ -231,15 +243,30 @@ bool KeypadKey(int code, KeyInput& key) {
     int shift;
   };
   static const Entry table[] = {
-      {KEY_LEFT, kKeyLeft, 0},      {KEY_RIGHT, kKeyRight, 0},     {KEY_UP, kKeyUp, 0},
-      {KEY_DOWN, kKeyDown, 0},      {KEY_HOME, kKeyHome, 0},       {KEY_END, kKeyEnd, 0},
-      {KEY_PPAGE, kKeyPageUp, 0},   {KEY_NPAGE, kKeyPageDown, 0},  {KEY_DC, kKeyDelete, 0},
-      {KEY_IC, kKeyInsert, 0},      {KEY_BTAB, kKeyTab, kShiftMask}, {KEY_SLEFT, kKeyLeft, kShiftMask},
-      {KEY_SRIGHT, kKeyRight, kShiftMask}, {KEY_SR, kKeyUp, kShiftMask}, {KEY_SF, kKeyDown, kShiftMask},
-      {KEY_SHOME, kKeyHome, kShiftMask}, {KEY_SEND, kKeyEnd, kShiftMask},
-      {KEY_SPREVIOUS, kKeyPageUp, kShiftMask}, {KEY_SNEXT, kKeyPageDown, kShiftMask},
-      {KEY_SDC, kKeyDelete, kShiftMask}, {KEY_A1, kKeyHome, 0}, {KEY_C1, kKeyEnd, 0},
-      {KEY_A3, kKeyPageUp, 0},      {KEY_C3, kKeyPageDown, 0},
+      {KEY_LEFT, kKeyLeft, 0},
+      {KEY_RIGHT, kKeyRight, 0},
+      {KEY_UP, kKeyUp, 0},
+      {KEY_DOWN, kKeyDown, 0},
+      {KEY_HOME, kKeyHome, 0},
+      {KEY_END, kKeyEnd, 0},
+      {KEY_PPAGE, kKeyPageUp, 0},
+      {KEY_NPAGE, kKeyPageDown, 0},
+      {KEY_DC, kKeyDelete, 0},
+      {KEY_IC, kKeyInsert, 0},
+      {KEY_BTAB, kKeyTab, kShiftMask},
+      {KEY_SLEFT, kKeyLeft, kShiftMask},
+      {KEY_SRIGHT, kKeyRight, kShiftMask},
+      {KEY_SR, kKeyUp, kShiftMask},
+      {KEY_SF, kKeyDown, kShiftMask},
+      {KEY_SHOME, kKeyHome, kShiftMask},
+      {KEY_SEND, kKeyEnd, kShiftMask},
+      {KEY_SPREVIOUS, kKeyPageUp, kShiftMask},
+      {KEY_SNEXT, kKeyPageDown, kShiftMask},
+      {KEY_SDC, kKeyDelete, kShiftMask},
+      {KEY_A1, kKeyHome, 0},
+      {KEY_C1, kKeyEnd, 0},
+      {KEY_A3, kKeyPageUp, 0},
+      {KEY_C3, kKeyPageDown, 0},
   };
   for (const Entry& entry : table) {
     if (entry.curses == code) {

@@ -19,31 +19,61 @@ int ShiftOf(int modifier) {
 
 int TildeKey(int number) {
   switch (number) {
-    case 1: case 7: return kKeyHome;
-    case 2: return kKeyInsert;
-    case 3: return kKeyDelete;
-    case 4: case 8: return kKeyEnd;
-    case 5: return kKeyPageUp;
-    case 6: return kKeyPageDown;
-    case 11: case 12: case 13: case 14: case 15: return kKeyF1 + number - 11;
-    case 17: case 18: case 19: case 20: case 21: return kKeyF6 + number - 17;
-    default: return 0;
+    case 1:
+    case 7:
+      return kKeyHome;
+    case 2:
+      return kKeyInsert;
+    case 3:
+      return kKeyDelete;
+    case 4:
+    case 8:
+      return kKeyEnd;
+    case 5:
+      return kKeyPageUp;
+    case 6:
+      return kKeyPageDown;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return kKeyF1 + number - 11;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return kKeyF6 + number - 17;
+    default:
+      return 0;
   }
 }
 
 int LetterKey(char letter) {
   switch (letter) {
-    case 'A': return kKeyUp;
-    case 'B': return kKeyDown;
-    case 'C': return kKeyRight;
-    case 'D': return kKeyLeft;
-    case 'H': return kKeyHome;
-    case 'F': return kKeyEnd;
-    case 'P': return kKeyF1;
-    case 'Q': return kKeyF2;
-    case 'R': return kKeyF3;
-    case 'S': return kKeyF4;
-    default: return 0;
+    case 'A':
+      return kKeyUp;
+    case 'B':
+      return kKeyDown;
+    case 'C':
+      return kKeyRight;
+    case 'D':
+      return kKeyLeft;
+    case 'H':
+      return kKeyHome;
+    case 'F':
+      return kKeyEnd;
+    case 'P':
+      return kKeyF1;
+    case 'Q':
+      return kKeyF2;
+    case 'R':
+      return kKeyF3;
+    case 'S':
+      return kKeyF4;
+    default:
+      return 0;
   }
 }
 

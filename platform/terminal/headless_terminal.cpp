@@ -43,16 +43,24 @@ void HeadlessTerminal::ClickText(std::string_view utf8Text) {
   Click(x + static_cast<int>(cp437::FromUtf8(utf8Text).size()) / 2, y);
 }
 
-void HeadlessTerminal::Suspend() { suspended_ = true; }
-void HeadlessTerminal::Resume() { suspended_ = false; }
+void HeadlessTerminal::Suspend() {
+  suspended_ = true;
+}
+void HeadlessTerminal::Resume() {
+  suspended_ = false;
+}
 
 void HeadlessTerminal::Type(std::string_view utf8Text) {
   for (unsigned char byte : cp437::FromUtf8(utf8Text)) Char(byte == '\n' ? kAsciiEnter : byte);
 }
 
-void HeadlessTerminal::Char(int keyAscii) { Push(Event::Char(keyAscii)); }
+void HeadlessTerminal::Char(int keyAscii) {
+  Push(Event::Char(keyAscii));
+}
 
-void HeadlessTerminal::Key(int keyCode, int shift) { Push(Event::Key(keyCode, shift)); }
+void HeadlessTerminal::Key(int keyCode, int shift) {
+  Push(Event::Key(keyCode, shift));
+}
 
 void HeadlessTerminal::Alt(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');

@@ -36,7 +36,9 @@ class HeadlessTerminal : public Terminal {
   void Push(const Event& event) { script_.push_back(Step{event, {}}); }
   // Runs `action` when the script reaches this point (after everything queued before it has
   // been delivered and drawn), so a test can read the screen of an open dialog and queue more.
-  void Then(std::function<void()> action) { script_.push_back(Step{Event::End(), std::move(action)}); }
+  void Then(std::function<void()> action) {
+    script_.push_back(Step{Event::End(), std::move(action)});
+  }
   // Finds the first cell where UTF-8 text is shown; false when it is nowhere on the screen.
   bool Find(std::string_view utf8Text, int& x, int& y) const;
   // Clicks the middle of the first place that shows the text; throws when it is not shown.

@@ -110,11 +110,11 @@ TEST_F(DialogTest, ListMovesWithArrowsAndLettersAndRaisesClick) {
   int clicks = 0;
   list->onClick = [&] { ++clicks; };
   list->SetFocus();
-  terminal.Key(kKeyDown);      // Apple
-  terminal.Key(kKeyDown);      // Banana
-  terminal.Key(kKeyEnd);       // Grape
-  terminal.Key(kKeyPageUp);    // 4 up: Cherry
-  terminal.Type("e");          // Elder
+  terminal.Key(kKeyDown);    // Apple
+  terminal.Key(kKeyDown);    // Banana
+  terminal.Key(kKeyEnd);     // Grape
+  terminal.Key(kKeyPageUp);  // 4 up: Cherry
+  terminal.Type("e");        // Elder
   app.Run();
   EXPECT_EQ(list->Text(), "Elder");
   EXPECT_EQ(clicks, 5);
@@ -188,7 +188,8 @@ TEST_F(InputBoxTest, ShowsTitlePromptAndAnswer) {
   for (int r = 0; r < Screen::kHeight; ++r) {
     std::string row = shown.RowText(r);
     title |= row.find(" Output File Name ") != std::string::npos;
-    prompt |= row.find("│ Enter name of output file where you want to save the ") != std::string::npos;
+    prompt |=
+        row.find("│ Enter name of output file where you want to save the ") != std::string::npos;
     answer |= row.find("│ C:\\DOCS\\README.DOC") != std::string::npos;
   }
   EXPECT_TRUE(title && prompt && answer) << shown.AllText();

@@ -164,10 +164,10 @@ TEST_F(DosListsTest, DriveListChoosesByArrowLetterAndDropDown) {
   std::string log;
   drives.onChange = [&] { log += drives.Drive() + ";"; };
   drives.SetFocus();
-  terminal.Key(kKeyDown);   // e:
-  terminal.Key(kKeyUp);     // d:
-  terminal.Type("c");       // c:
-  terminal.Type("q");       // not a drive: nothing
+  terminal.Key(kKeyDown);  // e:
+  terminal.Key(kKeyUp);    // d:
+  terminal.Type("c");      // c:
+  terminal.Type("q");      // not a drive: nothing
   terminal.Key(kKeyDown, kAltMask);
   app.Run();
   EXPECT_EQ(log, "e:;d:;c:;");

@@ -120,7 +120,7 @@ TEST_F(MenuTest, LeftAndRightMoveAlongTheBarPastDisabledMenus) {
 TEST_F(MenuTest, ShortcutsReachTheirItemsBeforeThePage) {
   terminal.Char(15);  // Ctrl+O
   terminal.Key(kKeyF5);
-  terminal.Char(8);   // Ctrl+H
+  terminal.Char(8);  // Ctrl+H
   terminal.Key(kKeyF1);
   terminal.Char(24);  // Ctrl+X
   terminal.Type("a");
@@ -135,7 +135,7 @@ TEST_F(MenuTest, DisabledAndHiddenItemsCannotBeChosen) {
   terminal.Key(kKeyF1);
   terminal.Alt('C');  // the Contents menu is disabled
   terminal.Alt('F');
-  terminal.Type("o");  // the access letter of the disabled item does nothing
+  terminal.Type("o");      // the access letter of the disabled item does nothing
   terminal.Key(kKeyDown);  // from Browse past the disabled Open File
   Run();
   // The shortcut of a disabled item is an ordinary key for the page.
@@ -202,10 +202,10 @@ TEST(ShortcutText, ParsesTheKeysMenusUse) {
     const char* text;
     int keyAscii, keyCode, shift;
   } cases[] = {
-      {"F5", 0, kKeyF5, 0},        {"F10", 0, kKeyF10, 0},     {"Ctrl+O", 15, 0, 0},
-      {"ctrl+h", 8, 0, 0},             {"Ctrl+C", 3, 0, 0},        {"Shift+F1", 0, kKeyF1, kShiftMask},
-      {"Alt+X", 0, 'X', kAltMask},     {"Del", 0, kKeyDelete, 0},  {"", 0, 0, 0},
-      {"Ctrl+Shift", 0, 0, 0},         {"F0", 0, 0, 0},            {"Fx", 0, 0, 0},
+      {"F5", 0, kKeyF5, 0},        {"F10", 0, kKeyF10, 0},    {"Ctrl+O", 15, 0, 0},
+      {"ctrl+h", 8, 0, 0},         {"Ctrl+C", 3, 0, 0},       {"Shift+F1", 0, kKeyF1, kShiftMask},
+      {"Alt+X", 0, 'X', kAltMask}, {"Del", 0, kKeyDelete, 0}, {"", 0, 0, 0},
+      {"Ctrl+Shift", 0, 0, 0},     {"F0", 0, 0, 0},           {"Fx", 0, 0, 0},
   };
   for (const Case& c : cases) {
     KeyInput key = ParseShortcut(c.text);

@@ -73,15 +73,15 @@ TEST_F(MessageBoxTest, ShowsTitleTextAndButtonsInAFrame) {
   terminal.Then([&] { shownWhileOpen = terminal.Shown(); });
   terminal.Char(kAsciiEnter);
   app.MsgBox("There are no links in this document", kOkOnly, "");
-  EXPECT_EQ(BoxRows(), (std::vector<std::string>{
-                           "                    ┌───────────── Quorvane ──────────────┐                     ",
-                           "                    │                                     │                     ",
-                           "                    │ There are no links in this document │                     ",
-                           "                    │                                     │                     ",
-                           "                    │               [ OK ]                │                     ",
-                           "                    └─────────────────────────────────────┘                     ",
-                       }));
-
+  EXPECT_EQ(BoxRows(),
+            (std::vector<std::string>{
+                "                    ┌───────────── Quorvane ──────────────┐                     ",
+                "                    │                                     │                     ",
+                "                    │ There are no links in this document │                     ",
+                "                    │                                     │                     ",
+                "                    │               [ OK ]                │                     ",
+                "                    └─────────────────────────────────────┘                     ",
+            }));
 }
 
 TEST_F(MessageBoxTest, LineBreaksAndLongTextsMakeMoreRows) {
@@ -94,7 +94,8 @@ TEST_F(MessageBoxTest, LineBreaksAndLongTextsMakeMoreRows) {
   ASSERT_EQ(rows.size(), 10u);  // frame, blank, 5 text rows, blank, buttons, frame
   EXPECT_NE(rows[2].find("│ First line "), std::string::npos);
   EXPECT_NE(rows[3].find("│ Second line "), std::string::npos);
-  for (int r = 4; r <= 6; ++r) EXPECT_NE(rows[r].find("│ wwwwwwwww wwwwwwwww"), std::string::npos) << r;
+  for (int r = 4; r <= 6; ++r)
+    EXPECT_NE(rows[r].find("│ wwwwwwwww wwwwwwwww"), std::string::npos) << r;
 }
 
 TEST_F(MessageBoxTest, AScriptThatRunsDryInsideTheBoxThrows) {

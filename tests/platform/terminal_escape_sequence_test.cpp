@@ -12,12 +12,23 @@ TEST(EscapeSequence, DecodesTheKeysTerminalsSend) {
     const char* bytes;
     int keyCode, shift;
   } cases[] = {
-      {"[A", kKeyUp, 0},          {"OB", kKeyDown, 0},           {"[1;5H", kKeyHome, kCtrlMask},
-      {"[1;5F", kKeyEnd, kCtrlMask}, {"[1~", kKeyHome, 0},       {"[7~", kKeyHome, 0},
-      {"[4~", kKeyEnd, 0},        {"[8~", kKeyEnd, 0},           {"[5~", kKeyPageUp, 0},
-      {"[6;2~", kKeyPageDown, kShiftMask}, {"[3~", kKeyDelete, 0}, {"[Z", kKeyTab, kShiftMask},
-      {"OP", kKeyF1, 0},          {"[15~", kKeyF5, 0},           {"[21~", kKeyF10, 0},
-      {"[1;3D", kKeyLeft, kAltMask}, {"[1;6C", kKeyRight, kCtrlMask | kShiftMask},
+      {"[A", kKeyUp, 0},
+      {"OB", kKeyDown, 0},
+      {"[1;5H", kKeyHome, kCtrlMask},
+      {"[1;5F", kKeyEnd, kCtrlMask},
+      {"[1~", kKeyHome, 0},
+      {"[7~", kKeyHome, 0},
+      {"[4~", kKeyEnd, 0},
+      {"[8~", kKeyEnd, 0},
+      {"[5~", kKeyPageUp, 0},
+      {"[6;2~", kKeyPageDown, kShiftMask},
+      {"[3~", kKeyDelete, 0},
+      {"[Z", kKeyTab, kShiftMask},
+      {"OP", kKeyF1, 0},
+      {"[15~", kKeyF5, 0},
+      {"[21~", kKeyF10, 0},
+      {"[1;3D", kKeyLeft, kAltMask},
+      {"[1;6C", kKeyRight, kCtrlMask | kShiftMask},
   };
   for (const Case& c : cases) {
     KeyInput key;

@@ -25,12 +25,16 @@ TEST(ScreenForRows, TwentyFiveRowsShowTheScreenAsItIs) {
 
 TEST(ScreenForRows, TwentyFourRowsPutTheCaptionAtTheRightEndOfTheMenuBar) {
   Screen view = ScreenForRows(MainWindowLike("File Pages Help", "Welcome to the intranet"), 24);
-  EXPECT_EQ(view.RowText(0), " File Pages Help                                        Welcome to the intranet ");
+  EXPECT_EQ(view.RowText(0),
+            " File Pages Help                                        Welcome to the intranet ");
   EXPECT_EQ(view.At(0, 60).bg, 1);
 }
 
 TEST(ScreenForRows, ALongCaptionIsCutToTheRoomLeft) {
-  std::string menu = "File Pages          \x11" "Back \x10" "Ahead Home Search            Exit Help";
+  std::string menu =
+      "File Pages          \x11"
+      "Back \x10"
+      "Ahead Home Search            Exit Help";
   Screen view = ScreenForRows(MainWindowLike(menu, "A page title much longer than the room"), 24);
   EXPECT_EQ(view.RowText(0, 64, 16), "lp  A page titl ");
   EXPECT_EQ(view.RowText(0, 0, 5), " File");
@@ -45,8 +49,8 @@ TEST(CursesOptions, EscDelayComesFromTheVariableWhenItIsANumber) {
   struct Case {
     const char* value;
     int expected;
-  } cases[] = {{nullptr, 1000}, {"", 1000}, {"250", 250}, {"0", 1000}, {"-5", 1000},
-               {"abc", 1000}, {"30x", 1000}, {"5000", 5000}};
+  } cases[] = {{nullptr, 1000}, {"", 1000},    {"250", 250},  {"0", 1000},
+               {"-5", 1000},    {"abc", 1000}, {"30x", 1000}, {"5000", 5000}};
   for (const Case& c : cases)
     EXPECT_EQ(CursesOptionsFromEnvironment(c.value).escDelayMs, c.expected)
         << (c.value ? c.value : "(unset)");
