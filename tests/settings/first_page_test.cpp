@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/config_text.h"
 #include "settings/qvstart.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -95,6 +96,29 @@ TEST(ChooseFirstPage, AtADriveRootTheNameIsJoinedWithOneBackslash) {
   std::string startArg;
   ChooseFirstPage(*t.b, startArg);
   EXPECT_EQ(startArg, "E:\\Index.htm");
+}
+
+TEST(ChooseFirstPage, WithNothingElseTheUserPicksAPageInTheOpenDialog) {
+  FirstPage t;
+  t.dir.Write("pages/report.htm", "x");
+  t.terminal.Type("pages\\*.htm\n");
+  t.terminal.Type("report.htm\n");
+  EXPECT_EQ(UpperAscii(t.Choose("")), UpperAscii(t.Dos("pages") + "\\report.htm"));
+  EXPECT_TRUE(t.terminal.Saw("Open File"));
+  EXPECT_TRUE(t.terminal.Saw("*.HTM"));
+  EXPECT_EQ(t.terminal.PendingEvents(), 0);
+}
+
+TEST(ChooseFirstPage, ACancelledOpenDialogEndsTheProgram) {
+  FirstPage t;
+  t.terminal.Char(27);
+  try {
+    t.Choose("");
+    FAIL() << "ChooseFirstPage returned";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  EXPECT_EQ(t.console->Lines().at(2), "                           Quorvane 1.4 Browser");
 }
 
 TEST(LoadUserConfig, TheConfiguredStartFileBecomesTheFirstPage) {
