@@ -1,5 +1,7 @@
 // What kind of file a source is, from its first bytes.
 
+#include <cmath>
+
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
 #include "core/browser.h"
@@ -24,8 +26,10 @@ int SniffFileType(Browser& b, std::string_view buffer) {
     bool textual = c == 9 || c == 10 || c == 13 || (c >= 32 && c <= 126) || (c >= 128 && c <= 254);
     score += textual ? 1 : -1;
   }
-  // The threshold is taken with the single-precision value of 0.9, as the platform had it.
-  if (score >= static_cast<int>(static_cast<float>(n) * 0.9f)) return 2;
+  // The threshold is taken with the single-precision value of 0.9 (0.89999998), as the
+  // platform had it: 8 for 10 bytes, 115 for 128.
+  if (score >= static_cast<int>(std::floor(static_cast<double>(n) * static_cast<double>(0.9f))))
+    return 2;
   const HistoryState& history = b.history;
   std::string target = history.historyIndex >= 1 && history.historyIndex <= history.historyFile.Count()
                            ? history.historyFile[history.historyIndex]
