@@ -64,7 +64,9 @@ void PaintTree(Control& control, Canvas& canvas) {
 Application::Application(Terminal& terminal)
     : terminal_(terminal), menus_(std::make_unique<MenuController>(*this)) {}
 
-Application::~Application() = default;
+Application::~Application() {
+  for (Form* form : forms_) form->Detach();
+}
 
 void Application::SetThemeColour(int slot, int colour) {
   theme_.Set(slot, colour);

@@ -5,15 +5,16 @@
 
 namespace forms {
 
-Form::Form(Application& app, std::string formName) : Control(std::move(formName)), app_(app) {
+Form::Form(Application& app, std::string formName) : Control(std::move(formName)), app_(&app) {
   width = Screen::kWidth;
   height = Screen::kHeight;
   visible = false;
-  app_.Register(*this);
+  app_->Register(*this);
 }
 
 Form::~Form() {
-  app_.Unregister(*this);
+  // A form that outlives its application has nothing left to leave.
+  if (app_) app_->Unregister(*this);
 }
 
 bool Form::HasMenuBar() const {
@@ -37,7 +38,7 @@ int Form::InnerWidth() const {
 }
 
 void Form::Paint(Canvas& canvas) {
-  const Theme& theme = app_.GetTheme();
+  const Theme& theme = app_->GetTheme();
   canvas.Fill(Cell{' ', static_cast<std::uint8_t>(foreColor & 15),
                    static_cast<std::uint8_t>(backColor & 15)});
   int frame = border != BorderStyle::kNone ? 1 : 0;
@@ -47,7 +48,7 @@ void Form::Paint(Canvas& canvas) {
   }
   if (HasMenuBar()) {
     Canvas bar = canvas.Sub(frame, frame, 1, width - 2 * frame);
-    app_.Menus().PaintBar(*this, bar);
+    app_->Menus().PaintBar(*this, bar);
   }
   if (captionRow && height > 0) {
     Canvas row = canvas.Sub(height - 1 - frame, frame, 1, width - 2 * frame);
@@ -69,7 +70,7 @@ void Form::EnsureLoaded() {
 void Form::Show() {
   EnsureLoaded();
   visible = true;
-  app_.BringToFront(*this);
+  app_->BringToFront(*this);
   if (!focused_ || !focused_->EffectivelyVisible()) FocusFirst();
 }
 
@@ -78,7 +79,7 @@ void Form::ShowModal() {
   Show();
   modal_ = true;
   try {
-    app_.RunModal(*this);
+    app_->RunModal(*this);
   } catch (...) {
     modal_ = false;
     throw;
@@ -88,7 +89,7 @@ void Form::ShowModal() {
 
 void Form::Hide() {
   visible = false;
-  app_.Menus().CloseFor(*this);
+  app_->Menus().CloseFor(*this);
 }
 
 void Form::Unload() {

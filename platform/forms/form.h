@@ -50,7 +50,7 @@ class Form : public Control {
   void FocusFirst();
 
   Form* OwnerForm() override { return this; }
-  Application& App() { return app_; }
+  Application& App() { return *app_; }
   bool HasMenuBar() const;
 
   void Paint(Canvas& canvas) override;
@@ -61,11 +61,13 @@ class Form : public Control {
 
   // The engine's record of the focus; SetFocus on a control calls it.
   void NoteFocus(Control* control);
+  // Called by the application when it goes away first.
+  void Detach() { app_ = nullptr; }
 
  private:
   void EnsureLoaded();
 
-  Application& app_;
+  Application* app_;
   Control* focused_ = nullptr;
   bool loaded_ = false;
   bool modal_ = false;

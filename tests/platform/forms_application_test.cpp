@@ -1,0 +1,133 @@
+// The application object: hiding all windows around a shell, the theme slots, stacking of
+// windows, modal loops, and the order in which forms and the application may go away.
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/application.h"
+#include "platform/forms/button.h"
+#include "platform/forms/menu_controller.h"
+#include "platform/terminal/headless_terminal.h"
+
+namespace forms {
+namespace {
+
+TEST(Application, HideAllGivesTheTerminalBackAndShowAllRedraws) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form window(app, "frmMain");
+  window.border = BorderStyle::kNone;
+  window.backColor = 3;
+  window.Show();
+  app.Refresh();
+  int draws = terminal.DrawCount();
+  app.HideAll();
+  EXPECT_TRUE(terminal.Suspended());
+  app.Refresh();
+  EXPECT_EQ(terminal.DrawCount(), draws);  // nothing is drawn while the shell has the screen
+  app.ShowAll();
+  EXPECT_FALSE(terminal.Suspended());
+  EXPECT_GT(terminal.DrawCount(), draws);
+  EXPECT_TRUE(window.visible);
+  EXPECT_EQ(terminal.Shown().At(10, 10).bg, 3);
+}
+
+TEST(Application, ThemeSlotsColourTheMenuBar) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form window(app, "frmMain");
+  window.border = BorderStyle::kNone;
+  window.menuBar.Add("mnuFile", "&File").Add("mnuFExit", "E&xit");
+  window.Show();
+  app.SetThemeColour(kThemeHighlightSlot, 2);
+  app.SetThemeColour(kThemeMenuSlot, 4);
+  app.SetThemeColour(kThemeAccentSlot, 11);
+  app.SetThemeColour(7, 9);  // not a slot: ignored
+  terminal.Key(kKeyF10);
+  app.Run();
+  app.Refresh();
+  EXPECT_EQ(terminal.Shown().At(0, 10).bg, 4);
+  EXPECT_EQ(terminal.Shown().At(0, 2).bg, 2);   // the highlighted File
+  EXPECT_EQ(terminal.Shown().At(0, 1).fg, 11);  // its access letter
+}
+
+TEST(Application, AClickOnAWindowBehindBringsItToTheFront) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form first(app, "first"), second(app, "second");
+  first.Move(0, 0, 30, 10);
+  second.Move(20, 5, 30, 10);
+  first.Show();
+  second.Show();
+  EXPECT_EQ(app.ActiveForm(), &second);
+  terminal.Click(2, 2);
+  app.Run();
+  EXPECT_EQ(app.ActiveForm(), &first);
+}
+
+TEST(Application, AModalWindowTakesAllInputUntilItIsHidden) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form main(app, "main");
+  main.border = BorderStyle::kNone;
+  std::string log;
+  main.menuBar.Add("mnuFile", "&File").Add("mnuFOpen", "&Open\tCtrl+O").onClick = [&] {
+    log += "open;";
+  };
+  main.Show();
+  Form dialog(app, "dialog");
+  dialog.Move(20, 5, 30, 8);
+  Button& close = dialog.AddOwned<Button>("cmdClose", "Close");
+  close.Move(1, 1, 10, 3);
+  close.onClick = [&] {
+    log += "close;";
+    dialog.Hide();
+  };
+  terminal.Char(15);     // the main window's shortcut does not reach through the dialog
+  terminal.Click(1, 0);  // nor does its menu bar
+  terminal.Char(kAsciiEnter);
+  dialog.ShowModal();
+  EXPECT_EQ(log, "close;");
+  EXPECT_FALSE(app.Menus().Active());
+  terminal.Char(15);
+  app.Run();
+  EXPECT_EQ(log, "close;open;");
+}
+
+TEST(Application, ANestedModalWindowThatRunsDryThrowsAndUnwinds) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form outer(app, "outer");
+  Button& button = outer.AddOwned<Button>("cmdAsk", "Ask");
+  button.onClick = [&] { app.MsgBox("Inner", kYesNo, ""); };
+  terminal.Char(kAsciiEnter);
+  EXPECT_THROW(outer.ShowModal(), InputEnded);
+  EXPECT_FALSE(outer.IsModal());
+}
+
+TEST(Application, FormsMayOutliveTheApplication) {
+  HeadlessTerminal terminal;
+  auto app = std::make_unique<Application>(terminal);
+  Form window(*app, "late");
+  window.Show();
+  app.reset();
+}
+
+TEST(Application, UnloadRaisesLoadAgainAtTheNextShow) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form window(app, "frm");
+  int loads = 0, unloads = 0;
+  window.onLoad = [&] { ++loads; };
+  window.onUnload = [&] { ++unloads; };
+  window.Show();
+  window.Hide();
+  window.Show();
+  EXPECT_EQ(loads, 1);
+  window.Unload();
+  window.Show();
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(unloads, 1);
+}
+
+}  // namespace
+}  // namespace forms
