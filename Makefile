@@ -7,7 +7,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 PACKAGES := cmake g++ libncurses-dev libgtest-dev tmux
-RUN_PAGE ?= examples/sample.pg
+RUN_PAGE ?= examples/intranet/index.htm
 
 .PHONY: all deps release run test bench fuzz clean
 
@@ -33,7 +33,7 @@ release: deps
 	cmake --build build/release -j $(JOBS)
 
 run: release
-	QUORVANE_DEV=1 ./build/release/quorvane $(RUN_PAGE)
+	./build/release/quorvane $(RUN_PAGE)
 
 test: deps
 	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON >/dev/null

@@ -6,8 +6,8 @@ bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 
-page="$here/../fixtures/pages/sample.pg"
-e2e_start "ESCDELAY=50 QUORVANE_DEV=1 '$bin' '$page'"
+page="$here/../fixtures/e2e/sample.txt"
+e2e_start "ESCDELAY=50 QUORVANE_DEV=1 '$bin' /u=mm '$page'"
 e2e_wait_for "Quorvane sample page"
 e2e_keys M-h
 e2e_wait_for "About Quorvane"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The real binary shows a page file at 80 x 25, pages down, and Esc ends it with the
-# closing banner and exit code 0.
+# The real binary converts and shows a document at 80 x 25, pages down, and Esc ends it with
+# the closing banner and exit code 0.
 set -euo pipefail
 bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 
-page="$here/../fixtures/pages/sample.pg"
-e2e_start "ESCDELAY=50 QUORVANE_DEV=1 '$bin' '$page'"
+page="$here/../fixtures/e2e/sample.txt"
+e2e_start "ESCDELAY=50 QUORVANE_DEV=1 '$bin' /u=pv '$page'"
 e2e_wait_for "Quorvane sample page"
 e2e_screen | sed -n 2p | grep -q "Quorvane sample page" || e2e_fail "the first page line is not on row 2"
 e2e_wait_for "Line 22 of the sample page"

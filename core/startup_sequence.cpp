@@ -1,0 +1,23 @@
+#include "core/browser.h"
+#include "core/startup.h"
+#include "platform/forms/application.h"
+#include "settings/qvstart.h"
+#include "ui/main_window.h"
+
+void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) {
+  StorageState& storage = b.storage;
+  storage.startDir = b.dos.CurrentDirectory();
+  LoginUser(b);
+  FindProgramPath(b);
+  if (b.environment.developmentEnvironment) storage.launchMode = -99;
+  // The login was the plain console's last use; the windows take the terminal from here.
+  b.forms = std::make_unique<forms::Application>(startWindows());
+  SetScreenColours(b);
+  ReadDirectoryConfig(b);
+  // The wrapper of a plain start comes with the launch loop; until then a plain start goes
+  // straight on with the user's settings.
+  LoadUserConfig(b, storage.startArg);
+  CreateMainWindow(b);
+  b.frmDUZMain->Show();
+  if (storage.startArg != "[") OpenFirstPage(b, storage.startArg);
+}
