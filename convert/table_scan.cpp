@@ -1,0 +1,381 @@
+// The scan of a table portion. The text is walked once; cells keep their raw HTML for the
+// line builder, and each column's measures come from the words and lines of its cells.
+
+#include "convert/table_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "convert/convert_util.h"
+#include "convert/htmparse.h"
+
+namespace {
+
+constexpr std::string_view kCommentOpen = "<!--";
+constexpr std::string_view kCommentClose = "-->";
+constexpr std::string_view kCaptionEnd = "</CAPTION>";
+
+// Tags that end a measured line inside a cell, by name.
+const std::unordered_set<std::string_view>& LineEndingNames() {
+  static const std::unordered_set<std::string_view> names{
+      "<BR>", "<P>",  "<HR>",  "</P>",          "<DL>", "<DD>", "<DT>", "</DL>",
+      "</DD>", "</DT>", "<LI>", "</BLOCKQUOTE>", "</UL>", "</OL>"};
+  return names;
+}
+// ... and by their first three characters (headings, lists and quotations with attributes).
+constexpr std::string_view kLineEndingStarts = "<H1<H2<H3<H4<H5<H6<UL<OL<BL<P ";
+
+bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+int AlignmentOf(const std::string& value, int otherwise) {
+  if (value == "LEFT") return 0;
+  if (value == "CENTER") return 1;
+  if (value == "RIGHT") return 2;
+  return otherwise;
+}
+
+class PortionScanner {
+ public:
+  explicit PortionScanner(const ScanInput& input) : in_(input), text_(input.text) {}
+
+  PortionScan Run();
+
+ private:
+  void Restore(const ScanCarry& carry);
+  // One step at pos_; false when the scan must stop here (the text ends too soon).
+  bool Step();
+  bool TakeComment();
+  bool TakeLess();
+  void TakeTag(std::size_t gt);
+  void OrdinaryInCell();
+  void StartText(std::size_t at) {
+    if (cellOpen_ && textStart_ == std::string::npos) textStart_ = at;
+  }
+  // Appends the open cell's text up to `at` (the cell stays open).
+  void KeepText(std::size_t at);
+  void FinishCell(std::size_t at);
+  void OpenRow(std::size_t at, bool continued);
+  void OpenCell(const std::string& tagText, bool header);
+  ColumnMeasure& Column(int column);
+  void EndMeasuredLine();
+  void Finish();
+
+  const ScanInput& in_;
+  std::string_view text_;
+  PortionScan out_;
+  std::size_t pos_ = 0;
+  std::size_t stop_ = std::string::npos;  // where the scan stopped for want of text
+
+  bool newRow_ = true;
+  int rowsCompleted_ = 0;
+  std::vector<std::size_t> rowStarts_;
+  std::size_t nextRowStart_ = 0;
+  int rowAlignment_ = 0;
+
+  bool cellOpen_ = false;
+  bool header_ = false;
+  int cellAlignment_ = 0;
+  int column_ = 0;
+  std::size_t textStart_ = std::string::npos;
+  int word_ = 0;
+  int line_ = 0;
+  bool whiteSpace_ = false;
+  bool inComment_ = false;
+  std::size_t captionAt_ = 0;
+  // The last place where the text may be cut inside a row: after a tag or at white space.
+  std::size_t lastSafe_ = 0;
+  std::string tagText_;
+};
+
+void PortionScanner::Restore(const ScanCarry& carry) {
+  rowAlignment_ = carry.rowAlignment;
+  inComment_ = carry.inComment;
+  if (!carry.inRow) return;
+  OpenRow(0, true);
+  if (!carry.inCell) {
+    // Cells already written stand empty in this part of the row.
+    out_.rows.back().cells.resize(static_cast<std::size_t>(carry.column));
+    column_ = carry.column;
+    return;
+  }
+  TableRow& row = out_.rows.back();
+  row.cells.resize(static_cast<std::size_t>(carry.column - 1));
+  row.cells.push_back(TableCell{carry.header ? "<B>" : "", carry.cellAlignment});
+  column_ = carry.column;
+  Column(column_);
+  cellOpen_ = true;
+  header_ = carry.header;
+  cellAlignment_ = carry.cellAlignment;
+  whiteSpace_ = true;
+}
+
+ColumnMeasure& PortionScanner::Column(int column) {
+  if (static_cast<int>(out_.columns.size()) < column)
+    out_.columns.resize(static_cast<std::size_t>(column));
+  return out_.columns[static_cast<std::size_t>(column - 1)];
+}
+
+void PortionScanner::EndMeasuredLine() {
+  ColumnMeasure& m = Column(column_);
+  m.preferred = std::max(m.preferred, line_);
+  m.shortest = std::max(m.shortest, word_);
+  word_ = 0;
+  line_ = 0;
+}
+
+void PortionScanner::KeepText(std::size_t at) {
+  if (!cellOpen_ || textStart_ == std::string::npos || at < textStart_) return;
+  std::string_view piece = text_.substr(textStart_, at - textStart_);
+  std::size_t lead = piece.find_first_not_of(" \r\n");
+  if (lead != std::string_view::npos) out_.rows.back().cells.back().text.append(piece.substr(lead));
+  textStart_ = std::string::npos;
+}
+
+void PortionScanner::FinishCell(std::size_t at) {
+  if (!cellOpen_) return;
+  KeepText(at);
+  if (header_) out_.rows.back().cells.back().text += "</B>";
+  if (column_ > 0) EndMeasuredLine();
+  cellOpen_ = false;
+}
+
+void PortionScanner::OpenRow(std::size_t at, bool continued) {
+  rowsCompleted_ = static_cast<int>(out_.rows.size());
+  out_.rows.push_back(TableRow{{}, continued});
+  rowStarts_.push_back(at);
+  column_ = 0;
+  newRow_ = false;
+}
+
+void PortionScanner::OpenCell(const std::string& tagText, bool header) {
+  ++out_.cellsFound;
+  cellOpen_ = true;
+  header_ = header;
+  cellAlignment_ = header ? 1 : rowAlignment_;
+  std::string align = GetAttribute(tagText, " ALIGN");
+  cellAlignment_ = AlignmentOf(align, cellAlignment_);
+  ++column_;
+  ColumnMeasure& m = Column(column_);
+  std::string width = GetAttribute(tagText, "WIDTH");
+  if (!width.empty() && width.back() == '%' && m.percentage < 0.05) {
+    double share = ReadDecimal(width) / 100;
+    m.percentage = share < 0.05 ? 0 : share;
+  }
+  out_.rows.back().cells.push_back(TableCell{header ? "<B>" : "", cellAlignment_});
+  // White space right after the cell tag is no part of the cell's text.
+  whiteSpace_ = true;
+}
+
+void PortionScanner::OrdinaryInCell() {
+  if (!cellOpen_) return;
+  StartText(pos_);
+  ++word_;
+  ++line_;
+}
+
+bool PortionScanner::TakeComment() {
+  std::size_t close = text_.find(kCommentClose, pos_);
+  if (close == std::string_view::npos) {
+    if (!in_.sourceEnds) return false;
+    pos_ = text_.size();  // the comment runs to the end of the document
+    return true;
+  }
+  inComment_ = false;
+  pos_ = close + kCommentClose.size();
+  lastSafe_ = pos_;
+  return true;
+}
+
+bool PortionScanner::TakeLess() {
+  if (text_.substr(pos_, kCommentOpen.size()) == kCommentOpen) {
+    // A comment is cell text (the line builder drops it later); its tags are not the table's.
+    StartText(pos_);
+    std::size_t at = pos_;
+    pos_ += 2;  // the "-->" may begin right after "<!"
+    if (!TakeComment()) {
+      // At the start of a portion the comment is longer than the portion: it is dropped
+      // as it goes by.
+      inComment_ = at == 0;
+      pos_ = at;
+      return false;
+    }
+    return true;
+  }
+  std::size_t end = pos_ + 1;
+  while (end < text_.size() && text_[end] != '>' && text_[end] != '<') ++end;
+  // A tag longer than a whole portion is no tag.
+  if (end == text_.size() && !in_.sourceEnds && pos_ > 0) return false;
+  if (end == text_.size() || text_[end] == '<') {
+    OrdinaryInCell();  // a "<" that is no tag
+    ++pos_;
+    return true;
+  }
+  TakeTag(end);
+  return true;
+}
+
+void PortionScanner::TakeTag(std::size_t gt) {
+  const std::size_t lt = pos_;
+  tagText_.clear();
+  for (std::size_t i = lt; i <= gt; ++i) {
+    char c = text_[i];
+    tagText_ += (c == '\r' || c == '\n' || c == '\t') ? ' ' : UpperAscii(c);
+  }
+  const std::string name = TableTagName(tagText_);
+  pos_ = gt + 1;
+  lastSafe_ = pos_;
+  bool structure = true;
+  if (tagText_.starts_with("<TABLE")) {
+    if (!(in_.startsTable && lt == 0)) out_.nested = true;
+    std::size_t at = tagText_.find("BORDER");
+    out_.border = at != std::string::npos && GetAttribute(tagText_, "BORDER") != "0";
+    // Text before a nested table stays in its cell.
+    KeepText(lt);
+  } else if (tagText_.starts_with("<CAPTION") &&
+             FindNoCase(text_, kCaptionEnd, gt + 1) != std::string_view::npos) {
+    std::size_t end = FindNoCase(text_, kCaptionEnd, gt + 1);
+    std::string_view inner = text_.substr(gt + 1, end - gt - 1);
+    std::size_t first = inner.find_first_not_of(" \r\n\t");
+    std::size_t last = inner.find_last_not_of(" \r\n\t");
+    TableCaption caption;
+    if (first != std::string_view::npos) caption.text = inner.substr(first, last - first + 1);
+    if (GetAttribute(tagText_, "VALIGN") == "BOTTOM" || GetAttribute(tagText_, "ALIGN") == "BOTTOM")
+      caption.position = -1;
+    std::string align = GetAttribute(tagText_, "ALIGN");
+    if (align == "LEFT") caption.alignment = 0;
+    if (align == "RIGHT") caption.alignment = 2;
+    out_.caption = std::move(caption);
+    captionAt_ = lt;
+    KeepText(lt);
+    pos_ = end + kCaptionEnd.size();
+    lastSafe_ = pos_;
+  } else if (name == "<TR>") {
+    FinishCell(lt);
+    rowAlignment_ = AlignmentOf(GetAttribute(tagText_, " ALIGN"), 0);
+    OpenRow(lt, false);
+  } else if (name == "</TR>") {
+    FinishCell(lt);
+    column_ = 0;
+    newRow_ = true;
+    rowsCompleted_ = static_cast<int>(out_.rows.size());
+    nextRowStart_ = pos_;
+  } else if (name == "<TH>" || name == "<TD>") {
+    FinishCell(lt);
+    if (newRow_) OpenRow(lt, false);
+    OpenCell(tagText_, name == "<TH>");
+  } else if (name == "</TH>" || name == "</TD>") {
+    FinishCell(lt);
+  } else if (name == "</TABLE>") {
+    FinishCell(lt);
+    rowsCompleted_ = static_cast<int>(out_.rows.size());
+    out_.tableEnd = true;
+    out_.afterTable = pos_;
+  } else {
+    structure = false;
+    if (cellOpen_) {
+      if (LineEndingNames().contains(name) ||
+          kLineEndingStarts.find(std::string_view(tagText_).substr(0, 3)) != std::string::npos)
+        EndMeasuredLine();
+      StartText(lt);
+    }
+  }
+  if (structure) textStart_ = std::string::npos;
+}
+
+bool PortionScanner::Step() {
+  if (inComment_) return TakeComment();
+  const char c = text_[pos_];
+  if (c == '<') return TakeLess();
+  if (IsBlank(c)) {
+    if (cellOpen_ && !whiteSpace_) {
+      ++line_;
+      whiteSpace_ = true;
+      ColumnMeasure& m = Column(column_);
+      m.shortest = std::max(m.shortest, word_);
+      word_ = 0;
+    }
+    lastSafe_ = pos_;
+  } else {
+    OrdinaryInCell();
+    whiteSpace_ = false;
+  }
+  ++pos_;
+  return true;
+}
+
+void PortionScanner::Finish() {
+  const std::size_t end = std::min(stop_, text_.size());
+  if (out_.tableEnd || in_.sourceEnds) {
+    // The table ends here: every row is complete, the last one without its </TR> too.
+    FinishCell(end);
+    return;
+  }
+  if (rowsCompleted_ > 0) {
+    out_.rows.resize(static_cast<std::size_t>(rowsCompleted_));
+    out_.cut = rowsCompleted_ < static_cast<int>(rowStarts_.size())
+                   ? rowStarts_[static_cast<std::size_t>(rowsCompleted_)]
+                   : std::max(nextRowStart_, rowStarts_.back());
+    out_.carry.rowAlignment = rowAlignment_;
+    if (captionAt_ >= out_.cut) out_.caption.reset();
+    return;
+  }
+  // No row was completed: the portion ends inside the one row, which goes on in the next
+  // portion. The cut is made where no tag or word is broken when the text allows.
+  std::size_t cut = end;
+  if (stop_ == std::string::npos && lastSafe_ >= end / 2) cut = lastSafe_;
+  if (stop_ == 0) {
+    // Inside a comment longer than a portion: keep only what may begin its "-->".
+    cut = text_.size() - std::min<std::size_t>(text_.size(), kCommentClose.size() - 1);
+    out_.carry.inComment = true;
+    textStart_ = std::string::npos;
+  }
+  cut = std::min(std::max<std::size_t>(cut, 1), text_.size());
+  out_.cut = cut;
+  ScanCarry& carry = out_.carry;
+  carry.rowAlignment = rowAlignment_;
+  if (out_.rows.empty()) return;
+  carry.inRow = true;
+  carry.column = column_;
+  carry.inCell = cellOpen_;
+  carry.header = header_;
+  carry.cellAlignment = cellAlignment_;
+  if (cellOpen_) {
+    KeepText(cut);
+    if (header_) out_.rows.back().cells.back().text += "</B>";
+    EndMeasuredLine();
+  }
+  if (captionAt_ >= cut) out_.caption.reset();
+}
+
+PortionScan PortionScanner::Run() {
+  Restore(in_.carry);
+  std::size_t nextReport = 500;
+  while (pos_ < text_.size() && !out_.tableEnd) {
+    if (!Step()) {
+      stop_ = pos_;
+      break;
+    }
+    if (in_.progress && pos_ >= nextReport) {
+      in_.progress(static_cast<int>(std::lround(1000.0 * pos_ / text_.size())));
+      nextReport = pos_ + 500;
+    }
+  }
+  Finish();
+  return std::move(out_);
+}
+
+}  // namespace
+
+std::string TableTagName(std::string_view upperTagText) {
+  std::size_t end = std::min<std::size_t>(2, upperTagText.size());
+  while (end < upperTagText.size() && upperTagText[end] != ' ' && upperTagText[end] != '>') ++end;
+  if (end < upperTagText.size() && upperTagText[end] == '>' && end > 2 &&
+      upperTagText[end - 1] == '/')
+    --end;
+  std::string name(upperTagText.substr(0, end));
+  name += '>';
+  return name;
+}
+
+PortionScan ScanPortion(const ScanInput& input) { return PortionScanner(input).Run(); }

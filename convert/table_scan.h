@@ -1,0 +1,79 @@
+#pragma once
+// The scan of one portion of a table's text: its rows and cells, what each column measures
+// (longest word, longest line, requested share), the caption, the border the TABLE tag asks
+// for, and where the next portion must begin. Pure: it reads text and returns what it found.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A portion is read until it holds more than this many characters or the table's end.
+inline constexpr std::size_t kTablePortion = 8000;
+
+struct TableCell {
+  std::string text;   // raw HTML; a header cell's text is wrapped in <B> ... </B>
+  int alignment = 0;  // 0 left, 1 centred, 2 right
+};
+
+struct TableRow {
+  std::vector<TableCell> cells;
+  // The row goes on from the previous portion (a row longer than a portion): no border
+  // line stands between the two parts.
+  bool continued = false;
+};
+
+struct ColumnMeasure {
+  int shortest = 0;        // the longest word
+  int preferred = 0;       // the longest line
+  double percentage = 0;   // requested share of the width, 0 for none
+};
+
+struct TableCaption {
+  std::string text;
+  int position = 1;   // 1 above the table, -1 below
+  int alignment = 1;  // 0 left, 1 centred, 2 right
+};
+
+// Where a portion that ends inside a row leaves off, so the next one goes on there.
+struct ScanCarry {
+  bool inRow = false;
+  bool inCell = false;
+  bool header = false;
+  int column = 0;  // 1-based index of the open cell's column, 0 for none
+  int rowAlignment = 0;
+  int cellAlignment = 0;
+  bool inComment = false;  // the portion was cut inside a comment
+};
+
+struct PortionScan {
+  std::vector<TableRow> rows;           // the rows to write from this portion
+  std::vector<ColumnMeasure> columns;   // measures of this portion's cells, column 1 first
+  int cellsFound = 0;
+  bool tableEnd = false;         // the table ends in this portion
+  std::size_t afterTable = 0;    // with tableEnd: where the text after "</TABLE>" begins
+  std::size_t cut = 0;           // otherwise: where the next portion begins
+  ScanCarry carry;               // and how it begins
+  std::optional<TableCaption> caption;
+  std::optional<bool> border;    // the last TABLE tag's BORDER: true for a border
+  bool nested = false;           // a TABLE tag inside the table
+};
+
+struct ScanInput {
+  std::string_view text;
+  ScanCarry carry;
+  // The text starts with the table's own TABLE tag (the first portion).
+  bool startsTable = true;
+  // No more source follows the text: the table ends with it.
+  bool sourceEnds = false;
+  // Called every 500 characters with the share of the text scanned, times 1000.
+  std::function<void(int)> progress;
+};
+
+PortionScan ScanPortion(const ScanInput& input);
+
+// The tag's name as the element families use it: "<", the characters from the second up
+// to the first blank or ">", and ">"; a "/" right before the ">" is not part of it.
+std::string TableTagName(std::string_view upperTagText);

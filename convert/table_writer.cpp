@@ -1,0 +1,170 @@
+// Writing the rows of a table. Every cell of a row is formatted from the row's line count,
+// so a link in a cell's k-th line is recorded for the page line where that line will stand.
+
+#include "convert/table_writer.h"
+
+#include <algorithm>
+
+#include "convert/convert_util.h"
+#include "convert/htmparse.h"
+#include "convert/table_layout.h"
+#include "convert/table_widths.h"
+#include "core/browser.h"
+
+namespace {
+
+constexpr std::size_t kFlushSize = 16384;
+// The progress window is drawn again after this many more output bytes.
+constexpr std::int64_t kRedrawBytes = 4096;
+
+// A cell's state: the layout fields start afresh, the styles, definition lists and list
+// styles carry over from the previous cell of the column.
+ParserState CellState(const ParserState& previous, int width, int alignment, int chunkKind) {
+  ParserState s;
+  s.styleDepth = previous.styleDepth;
+  s.styleStack = previous.styleStack;
+  s.defListLevel = previous.defListLevel;
+  s.defListBase = previous.defListBase;
+  s.looseDefinition = previous.looseDefinition;
+  s.listType = previous.listType;
+  s.listCounter = previous.listCounter;
+  s.width = width;
+  s.alignment = alignment;
+  s.chunkKind = chunkKind;
+  return s;
+}
+
+}  // namespace
+
+TableWriter::TableWriter(Browser& b, int width)
+    : b_(b), width_(width), borders_(ChooseBorders(false, 0)) {
+  std::string& output = b_.convert.output;
+  if (!output.empty()) {
+    b_.dos.Files().Write(1, output);
+    output.clear();
+  }
+}
+
+void TableWriter::SetWidths(std::vector<int> widths) {
+  widths_ = std::move(widths);
+  tableWidth_ = TableWidth(widths_);
+}
+
+void TableWriter::AddColumns(const std::vector<ColumnMeasure>& measures) {
+  ::AddColumns(widths_, measures, width_);
+  tableWidth_ = TableWidth(widths_);
+}
+
+void TableWriter::StartPortion() {
+  states_.assign(widths_.size(), ParserState{});
+  formatted_.resize(widths_.size());
+  readFrom_.resize(widths_.size());
+  cellsFormatted_ = 0;
+}
+
+void TableWriter::Flush() {
+  if (pending_.empty()) return;
+  b_.dos.Files().Write(1, pending_);
+  pending_.clear();
+}
+
+void TableWriter::AddLine(const std::string& line) {
+  pending_ += line;
+  pending_ += kCrLf;
+  ConvertState& c = b_.convert;
+  PageState& page = b_.page;
+  ++c.outputLineCount;
+  if (c.outputLineCount % 100 == 0) {
+    ++page.packCount;
+    page.packOffset.Resize(page.packCount);
+    page.packOffset[page.packCount] =
+        b_.dos.Files().Position(1) + static_cast<std::int64_t>(pending_.size());
+  }
+  // Every column of a table wider than the page can be scrolled to.
+  page.pageMaxWidth = std::max(page.pageMaxWidth, tableWidth_);
+  if (pending_.size() >= kFlushSize) Flush();
+}
+
+void TableWriter::FormatCell(std::size_t column, const TableCell& cell) {
+  ParserState& s = states_[column];
+  s = CellState(s, widths_[column], cell.alignment, 2);
+  std::string text = cell.text;
+  ParseChunk(b_, text, formatted_[column], s);
+}
+
+void TableWriter::NoteCellLines(int lines) {
+  int before = cellLines_ / 20;
+  cellLines_ += lines;
+  if (cellLines_ / 20 == before) return;
+  std::int64_t bytes = b_.dos.Files().Position(1) - 1 + static_cast<std::int64_t>(pending_.size());
+  bool redraw = bytes - shownBytes_ >= kRedrawBytes;
+  if (redraw) shownBytes_ = bytes;
+  SetTableOutputBytes(b_, bytes, redraw);
+}
+
+void TableWriter::WriteRow(const TableRow& row, int cellsFound) {
+  if (!row.continued || topBorder_) {
+    AddLine(BorderLine(borders_, topBorder_ ? BorderKind::kTop : BorderKind::kMiddle, widths_));
+    topBorder_ = false;
+  }
+  rowsWritten_ = true;
+  ConvertState& c = b_.convert;
+  const int rowLine = c.outputLineCount;
+  const std::size_t columns = widths_.size();
+  for (std::size_t col = 0; col < columns; ++col) {
+    c.outputLineCount = rowLine;
+    formatted_[col].clear();
+    readFrom_[col] = 0;
+    if (col >= row.cells.size()) continue;
+    FormatCell(col, row.cells[col]);
+    ++cellsFormatted_;
+    if (cellsFound > 0) SetTableProgress(b_, std::min(1000, cellsFormatted_ * 1000 / cellsFound));
+  }
+  c.outputLineCount = rowLine;
+  // A row has at least one line; it ends when every column's lines are used up.
+  for (bool more = true; more;) {
+    more = false;
+    RowLine row_line(borders_, line_);
+    int cellLines = 0;
+    for (std::size_t col = 0; col < columns; ++col) {
+      std::string_view text = formatted_[col];
+      std::size_t from = readFrom_[col];
+      if (from >= text.size()) {
+        row_line.Cell({}, 0, widths_[col]);
+        continue;
+      }
+      std::size_t end = text.find(kCrLf, from);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view cell = text.substr(from, end - from);
+      row_line.Cell(cell, VisibleWidth(cell), widths_[col]);
+      readFrom_[col] = std::min(text.size(), end + kCrLf.size());
+      ++cellLines;
+      if (readFrom_[col] < text.size()) more = true;
+    }
+    row_line.End();
+    AddLine(line_);
+    NoteCellLines(cellLines);
+  }
+}
+
+void TableWriter::WriteBottom() {
+  AddLine(BorderLine(borders_, BorderKind::kBottom, widths_));
+}
+
+void TableWriter::WriteCaption(const TableCaption& caption) {
+  if (states_.empty()) states_.assign(1, ParserState{});
+  ParserState& s = states_[0];
+  s = CellState(s, tableWidth_, caption.alignment, 1);
+  std::string text = caption.text;
+  // The caption's lines count as page lines of their own, written after what is pending.
+  while (!text.empty() && ParseChunk(b_, text, pending_, s) == ChunkEnd::kTable) {
+    // A TABLE tag inside a caption is dropped like a tag of no family.
+    std::size_t gt = text.find('>');
+    text.erase(0, gt == std::string::npos ? text.size() : gt + 1);
+    if (text.empty()) {
+      std::string none;
+      ParseChunk(b_, none, pending_, s);
+    }
+  }
+  Flush();
+}
