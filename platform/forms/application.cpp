@@ -162,9 +162,7 @@ void Application::HandleFormKey(Form& form, const KeyInput& key) {
       focused = nullptr;
   }
   if (focused && focused->PopupHeight() > 0 && focused->HandleKey(key)) return;
-  if (key.keyAscii == 0 && key.shift == kAltMask && key.keyCode > 0 && key.keyCode < 128 &&
-      PressAccessKey(form, static_cast<char>(key.keyCode)))
-    return;
+  if (char letter = AltLetter(key); letter && PressAccessKey(form, letter)) return;
   if (key.keyCode == kKeyTab && (key.shift & (kCtrlMask | kAltMask)) == 0 &&
       !(focused && focused->KeepsTab())) {
     form.MoveFocus((key.shift & kShiftMask) == 0);

@@ -111,8 +111,8 @@ bool MenuController::HandleFormKey(Form& form, const KeyInput& key) {
     if (MenuItem* first = FirstAvailable(form.menuBar)) Open(form, *first, false);
     return true;
   }
-  if (key.keyCode != 0 && key.shift == kAltMask && key.keyCode < 128 && std::isalnum(key.keyCode)) {
-    MenuItem* item = BarItemWithLetter(form, static_cast<char>(key.keyCode));
+  if (char letter = AltLetter(key)) {
+    MenuItem* item = BarItemWithLetter(form, letter);
     if (!item) return false;
     if (item->HasChildren()) {
       Open(form, *item, true);
@@ -211,8 +211,8 @@ void MenuController::HandleKey(const KeyInput& key) {
     default:
       break;
   }
-  if (key.shift == kAltMask && key.keyCode > 0 && key.keyCode < 128) {
-    if (MenuItem* item = BarItemWithLetter(*form_, static_cast<char>(key.keyCode))) {
+  if (char letter = AltLetter(key)) {
+    if (MenuItem* item = BarItemWithLetter(*form_, letter)) {
       if (item->HasChildren()) {
         Open(*form_, *item, true);
       } else {

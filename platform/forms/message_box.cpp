@@ -77,7 +77,7 @@ int Application::MsgBox(std::string_view text, int buttons, std::string_view tit
   if (buttons == kOkOnly || ChoicesFor(buttons).size() == 1) box.cancelButton = row.front();
   // The buttons' letters answer at once, with or without Alt; arrows move between them.
   box.onKeyPreview = [&](const KeyInput& key) {
-    int letter = key.keyAscii ? key.keyAscii : (key.shift == kAltMask ? key.keyCode : 0);
+    int letter = key.keyAscii ? key.keyAscii : AltLetter(key);
     if (letter > 0 && letter < 128 && std::isalpha(letter)) {
       char wanted = static_cast<char>(std::toupper(letter));
       for (Button* button : row) {

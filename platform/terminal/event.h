@@ -14,6 +14,16 @@ struct KeyInput {
   int shift = 0;
 };
 
+// The letter (upper case) or digit of an Alt+letter key, 0 for every other key. F1..F10
+// share codes with lower-case letters, so only the upper-case range counts.
+inline char AltLetter(const KeyInput& key) {
+  bool letter = key.keyCode >= 'A' && key.keyCode <= 'Z';
+  bool digit = key.keyCode >= '0' && key.keyCode <= '9';
+  return key.keyAscii == 0 && key.shift == kAltMask && (letter || digit)
+             ? static_cast<char>(key.keyCode)
+             : 0;
+}
+
 enum class MouseAction { kPress, kRelease, kDoubleClick, kDrag, kWheelUp, kWheelDown };
 
 // x and y are screen cells (column and row from 0).

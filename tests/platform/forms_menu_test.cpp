@@ -144,6 +144,13 @@ TEST_F(MenuTest, DisabledAndHiddenItemsCannotBeChosen) {
   EXPECT_EQ(app.Menus().Path()[1]->name, "mnuFPerm");
 }
 
+TEST_F(MenuTest, AltWithAFunctionKeyIsNoAccessLetter) {
+  terminal.Key(kKeyF1, kAltMask);  // F1's code is that of "p"
+  Run();
+  EXPECT_FALSE(app.Menus().Active());
+  EXPECT_EQ(log, "");
+}
+
 TEST_F(MenuTest, CheckMarkIsDrawnBeforeTheCaption) {
   window.menuBar.Find("mnuFile")->Find("mnuFPerm")->checked = true;
   terminal.Alt('F');
