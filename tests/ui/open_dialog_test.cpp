@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/browser.h"
 #include "platform/forms/application.h"
 #include "platform/terminal/headless_terminal.h"
@@ -96,6 +98,18 @@ TEST_F(OpenDialogTest, TypingADirectoryWithAPatternMovesAllThreeLists) {
   EXPECT_EQ(cancelled, 0);
   EXPECT_EQ(name, "c.txt");
   EXPECT_EQ(directory, "D:\\docs");
+}
+
+TEST_F(OpenDialogTest, TypingAPathOnAnotherDriveMovesTheDriveListToo) {
+  std::string onC = "C:" + dir.Str() + "/docs/*.TXT";
+  std::replace(onC.begin(), onC.end(), '/', '\\');
+  terminal.Type(onC + "\n");
+  Capture();
+  terminal.Char(kAsciiEscape);
+  Open();
+  EXPECT_EQ(shown.RowText(8, 34, 6), "c: [/]");
+  EXPECT_EQ(shown.RowText(6, 17, 3), "C:\\");
+  EXPECT_EQ(shown.RowText(7, 16, 10), "c.txt     ");
 }
 
 TEST_F(OpenDialogTest, TypingAMissingNameSaysFileNotFoundAndKeepsThePattern) {
