@@ -93,6 +93,7 @@ struct CursesTerminal::State {
   bool buttonHeld = false;
   int lastReleaseX = -1, lastReleaseY = -1;
   std::chrono::steady_clock::time_point lastRelease;
+  int failedReads = 0;
 
   int Pair(int fg, int bg) {
     int pair;
@@ -303,10 +304,12 @@ Event CursesTerminal::NextEvent() {
     wint_t character = 0;
     int kind = get_wch(&character);
     if (kind == ERR) {
-      // Input has gone (the terminal was closed).
-      if (isendwin() || !isatty(STDIN_FILENO)) return Event::End();
+      // A blocking read only fails this way when the input has gone (the terminal closed);
+      // a few failures in a row end the input rather than spinning on them.
+      if (isendwin() || !isatty(STDIN_FILENO) || ++s.failedReads > 100) return Event::End();
       continue;
     }
+    s.failedReads = 0;
     if (kind == KEY_CODE_YES) {
       int code = static_cast<int>(character);
       if (code == KEY_RESIZE) {
