@@ -29,13 +29,31 @@ std::string ScratchPageFile(Browser& b) {
   }
 }
 
+// Each byte as its glyph in UTF-8; printable ASCII is its own glyph.
+void AppendGlyphs(const std::string& line, std::string& printed) {
+  for (char c : line) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F)
+      printed += c;
+    else
+      cp437::AppendUtf8(printed, cp437::Glyph(byte));
+  }
+}
+
 void PrintPageLines(Browser& b, std::ostream& out) {
+  std::string printed;
   int state = kReaderRestart;
   for (int line = 1; line <= b.page.pageLineCount; ++line) {
     std::string text = ReadPageLine(b, 1, state);
     if (state == kReaderEnd) break;
-    out << cp437::ToUtf8(WithoutCodes(text)) << '\n';
+    AppendGlyphs(WithoutCodes(text), printed);
+    printed += '\n';
+    if (printed.size() >= kPiece) {
+      out << printed;
+      printed.clear();
+    }
   }
+  out << printed;
 }
 
 void PrintPageFile(Browser& b, std::ostream& out) {

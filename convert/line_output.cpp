@@ -17,6 +17,7 @@ constexpr std::string_view kColourClosing = "\xAE" "c0\xAF";
 // without codes leaves the previous values in force.
 void NoteCodes(ParserState& s, std::string_view line) {
   std::size_t at = 0;
+  if (line.find(kCodeStart) == std::string_view::npos) return;
   while ((at = line.find(kCodeStart, at)) != std::string_view::npos) {
     std::size_t end = line.find(kCodeEnd, at);
     if (end == std::string_view::npos || end == at + 1) break;
@@ -52,7 +53,7 @@ int LayoutQuoteIndent(const ParserState& s) {
   return std::clamp(s.quoteIndent, 0, room);
 }
 
-int AvailableWidth(const ParserState& s) {
+int ClampedAvailableWidth(const ParserState& s) {
   return s.width - LayoutQuoteIndent(s) - (s.indent < 0 ? 0 : LayoutIndent(s));
 }
 
@@ -72,18 +73,17 @@ void OutputLine(Browser& b, ParserState& s, std::string& output) {
   int rightPad = 0;
   if (s.chunkKind == 2) rightPad = std::max(0, s.width - indentation - pad - s.lineLength);
 
-  const std::string carried = s.colourOpening + s.linkOpening;
+  const std::size_t start = output.size();
+  output.append(static_cast<std::size_t>(indentation + pad), ' ');
+  output += s.colourOpening;
+  output += s.linkOpening;
   NoteCodes(s, s.line);
-  std::string finished;
-  finished.reserve(indentation + pad + carried.size() + s.line.size() + 12 + rightPad);
-  finished.append(static_cast<std::size_t>(indentation + pad), ' ');
-  finished += carried;
-  finished += s.line;
-  if (!s.linkOpening.empty()) finished += kLinkClosing;
-  if (!s.colourOpening.empty()) finished += kColourClosing;
-  finished.append(static_cast<std::size_t>(rightPad), ' ');
-  GuardEndMarker(finished);
-  output += finished;
+  output += s.line;
+  if (!s.linkOpening.empty()) output += kLinkClosing;
+  if (!s.colourOpening.empty()) output += kColourClosing;
+  output.append(static_cast<std::size_t>(rightPad), ' ');
+  if (output.compare(start, kEndMarkerLength, kEndMarker) == 0)
+    output.insert(start, kColourClosing);
   output += kCrLf;
 
   b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, pad + s.lineLength + rightPad + indentation);

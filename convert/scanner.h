@@ -41,7 +41,13 @@ void EnterComment(Scanner& sc, int kind, bool runWasPending);
 // kMinTextWidth columns), and the width left for text.
 int LayoutIndent(const ParserState& s);
 int LayoutQuoteIndent(const ParserState& s);
-int AvailableWidth(const ParserState& s);
+int ClampedAvailableWidth(const ParserState& s);
+inline int AvailableWidth(const ParserState& s) {
+  const int indent = s.indent < 0 ? 0 : s.indent;
+  if (s.quoteIndent >= 0 && indent + s.quoteIndent <= s.width - kMinTextWidth)
+    return s.width - indent - s.quoteIndent;
+  return ClampedAvailableWidth(s);
+}
 
 // A blank line: an empty page line (blanks in a table cell). Codes on the line being built
 // stay there for the next line, and the links and anchors met on it move along.
