@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   dir = std::filesystem::absolute(dir);
 
   BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromSpec("D=" + dir.string());
+  environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
   environment.hostWorkingDirectory = dir.string();
   forms::HeadlessTerminal terminal;
   Browser b(std::move(environment));

@@ -109,7 +109,7 @@ struct Settings {
 
 // What the program is given by its surroundings: passed in as values, so tests choose them.
 struct BrowserEnvironment {
-  dos::DriveTable drives = dos::DriveTable::FromSpec("");
+  dos::DriveTable drives = dos::DriveTable::FromVariable("");
   std::string hostWorkingDirectory = "/";
   std::string executablePath;  // host path of the running program
   std::string commandTail;     // CP437, as start-up parses it

@@ -65,7 +65,7 @@ std::string CommandTail(const std::vector<std::string>& words, const dos::DriveT
 
 BrowserEnvironment HostBrowserEnvironment(const std::vector<std::string>& words) {
   BrowserEnvironment env;
-  env.drives = dos::DriveTable::FromSpec(host::Variable("QUORVANE_DRIVES").value_or(""));
+  env.drives = dos::DriveTable::FromVariable(host::Variable("QUORVANE_DRIVES").value_or(""));
   env.hostWorkingDirectory = host::WorkingDirectory();
   env.executablePath = host::ExecutablePath();
   env.commandTail = CommandTail(words, env.drives);

@@ -19,7 +19,7 @@ struct Harness {
     char pattern[] = "/tmp/qv-fuzz-XXXXXX";
     dir = mkdtemp(pattern);
     BrowserEnvironment environment;
-    environment.drives = dos::DriveTable::FromSpec("D=" + dir);
+    environment.drives = dos::DriveTable::FromVariable("D=" + dir);
     environment.hostWorkingDirectory = dir;
     browser = std::make_unique<Browser>(std::move(environment));
     browser->convert.showProgress = false;

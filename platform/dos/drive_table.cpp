@@ -26,14 +26,14 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-DriveTable DriveTable::FromSpec(std::string_view spec) {
+DriveTable DriveTable::FromVariable(std::string_view text) {
   DriveTable table;
   table.roots_.emplace('C', std::string(1, '/'));
   std::size_t start = 0;
-  while (start < spec.size()) {
-    std::size_t end = spec.find(';', start);
-    if (end == std::string_view::npos) end = spec.size();
-    std::string_view entry = Trimmed(spec.substr(start, end - start));
+  while (start < text.size()) {
+    std::size_t end = text.find(';', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view entry = Trimmed(text.substr(start, end - start));
     start = end + 1;
     const std::size_t equals = entry.find('=');
     if (equals == std::string_view::npos) continue;

@@ -1,6 +1,6 @@
 #pragma once
 // Drive letters and the host directories they stand for. C: is always the host root "/";
-// more drives come from a specification such as "D=/srv/intranet;E=/media/cdrom".
+// more drives come from a setting such as "D=/srv/intranet;E=/media/cdrom".
 
 #include <map>
 #include <optional>
@@ -12,9 +12,9 @@ namespace dos {
 
 class DriveTable {
  public:
-  // C: = "/" plus the drives of `spec` (the value of QUORVANE_DRIVES; empty for none).
+  // C: = "/" plus the drives of `text` (the value of QUORVANE_DRIVES; empty for none).
   // Malformed entries are skipped.
-  static DriveTable FromSpec(std::string_view spec);
+  static DriveTable FromVariable(std::string_view text);
 
   // Host root of a drive (letter in either case), nullopt when the drive is not mapped.
   std::optional<std::string> Root(char letter) const;

@@ -20,7 +20,7 @@ struct StartUpTest : ::testing::Test {
   // The browser stays with the fixture, also when the start-up ends the program.
   Browser& Start(const std::string& tail, std::vector<std::string> typed = {}) {
     BrowserEnvironment env;
-    env.drives = dos::DriveTable::FromSpec("D=" + dir.Str());
+    env.drives = dos::DriveTable::FromVariable("D=" + dir.Str());
     env.hostWorkingDirectory = (dir.Path() / "work").string();
     env.executablePath = (dir.Path() / "prog" / "quorvane").string();
     env.commandTail = tail;

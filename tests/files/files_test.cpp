@@ -24,7 +24,7 @@ using testing_support::TempDir;
 struct FilesBrowser {
   explicit FilesBrowser(const std::string& drives = "") {
     BrowserEnvironment environment;
-    environment.drives = dos::DriveTable::FromSpec(drives);
+    environment.drives = dos::DriveTable::FromVariable(drives);
     environment.hostWorkingDirectory = dir.Str();
     b = std::make_unique<Browser>(std::move(environment));
   }

@@ -61,7 +61,7 @@ TEST(MatchesPattern, DosWildcardsIgnoringCase) {
 
 class DosFind : public ::testing::Test {
  protected:
-  DosFind() : dos_(DriveTable::FromSpec("D=" + dir_.Str()), dir_.Str()) {
+  DosFind() : dos_(DriveTable::FromVariable("D=" + dir_.Str()), dir_.Str()) {
     dir_.Write("a.htm", "12345");
     dir_.Write("B.HTM", "");
     dir_.Write("index.html", "");

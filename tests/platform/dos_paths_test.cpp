@@ -14,8 +14,8 @@ using dos::DriveTable;
 using dos::Error;
 using testing_support::TempDir;
 
-TEST(DriveTable, ParsesTheSpecification) {
-  DriveTable drives = DriveTable::FromSpec(
+TEST(DriveTable, ParsesTheVariable) {
+  DriveTable drives = DriveTable::FromVariable(
       "d=/srv/intranet/;E=/media//cdrom;C=/elsewhere;;x;"
       "F=relative;G=;1=/digit; H = /spaced ");
   EXPECT_EQ(drives.Letters(), (std::vector<char>{'C', 'D', 'E', 'H'}));
@@ -24,11 +24,11 @@ TEST(DriveTable, ParsesTheSpecification) {
   EXPECT_EQ(drives.Root('e'), "/media/cdrom");
   EXPECT_EQ(drives.Root('H'), "/spaced");
   EXPECT_EQ(drives.Root('F'), std::nullopt);
-  EXPECT_EQ(DriveTable::FromSpec("").Letters(), std::vector<char>{'C'});
+  EXPECT_EQ(DriveTable::FromVariable("").Letters(), std::vector<char>{'C'});
 }
 
 TEST(DriveTable, DriveOfTakesTheLongestRootOnComponentBoundaries) {
-  DriveTable drives = DriveTable::FromSpec("D=/srv/intranet;E=/srv/intranet/cd");
+  DriveTable drives = DriveTable::FromVariable("D=/srv/intranet;E=/srv/intranet/cd");
   struct Case {
     const char* host;
     std::optional<char> drive;
@@ -47,7 +47,7 @@ TEST(DriveTable, DriveOfTakesTheLongestRootOnComponentBoundaries) {
 
 class DosPaths : public ::testing::Test {
  protected:
-  DosPaths() : dos_(DriveTable::FromSpec("D=" + dir_.Str()), dir_.Str()) {}
+  DosPaths() : dos_(DriveTable::FromVariable("D=" + dir_.Str()), dir_.Str()) {}
 
   std::string Host(const std::string& relative) const { return (dir_.Path() / relative).string(); }
   std::optional<std::string> HostOf(const std::string& dosPath) const {
@@ -64,9 +64,9 @@ TEST_F(DosPaths, StartsInTheDosFormOfTheWorkingDirectory) {
   EXPECT_EQ(dos_.CurrentDirectoryOf('c'), "C:\\");
 
   dir_.Write("Work/Sub/x.txt", "x");
-  DosSystem inside(DriveTable::FromSpec("D=" + dir_.Str()), Host("Work/Sub"));
+  DosSystem inside(DriveTable::FromVariable("D=" + dir_.Str()), Host("Work/Sub"));
   EXPECT_EQ(inside.CurrentDirectory(), "D:\\Work\\Sub");
-  DosSystem onC(DriveTable::FromSpec(""), Host("Work"));
+  DosSystem onC(DriveTable::FromVariable(""), Host("Work"));
   EXPECT_EQ(onC.CurrentDrive(), 'C');
   std::string expected = "C:" + Host("Work");
   for (char& c : expected)
@@ -221,7 +221,7 @@ TEST_F(DosPaths, ChangeDirectoryKeepsTheHostSpellingPerDrive) {
 
 TEST(DosDrives, ChangeDriveAndReadiness) {
   TempDir dir;
-  DosSystem dos(DriveTable::FromSpec("D=" + dir.Str() + ";E=" + dir.Str() + "/not-mounted"), "/");
+  DosSystem dos(DriveTable::FromVariable("D=" + dir.Str() + ";E=" + dir.Str() + "/not-mounted"), "/");
   EXPECT_TRUE(dos.DriveReady('C'));
   EXPECT_TRUE(dos.DriveReady('d'));  // empty, but there
   EXPECT_FALSE(dos.DriveReady('E'));

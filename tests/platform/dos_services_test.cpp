@@ -20,7 +20,7 @@ using testing_support::TempDir;
 
 class DosServices : public ::testing::Test {
  protected:
-  DosServices() : dos_(DriveTable::FromSpec("D=" + dir_.Str()), dir_.Str()) {}
+  DosServices() : dos_(DriveTable::FromVariable("D=" + dir_.Str()), dir_.Str()) {}
 
   bool HostExists(const std::string& relative) const {
     return std::filesystem::exists(std::filesystem::symlink_status(dir_.Path() / relative));

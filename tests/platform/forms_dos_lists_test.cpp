@@ -15,7 +15,7 @@ namespace {
 class DosListsTest : public ::testing::Test {
  protected:
   DosListsTest()
-      : dos(dos::DriveTable::FromSpec("D=" + tree.Str() + ";E=" + tree.Str() + "/no-such-disk"),
+      : dos(dos::DriveTable::FromVariable("D=" + tree.Str() + ";E=" + tree.Str() + "/no-such-disk"),
             tree.Str()),
         app(terminal),
         dialog(app, "frmDialog") {

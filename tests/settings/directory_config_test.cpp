@@ -27,7 +27,7 @@ struct Installation : SettingsBrowser {
 TEST(FindProgramPath, SplitsTheExecutablePathInDosForm) {
   testing_support::TempDir home;
   BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromSpec("D=" + home.Str());
+  environment.drives = dos::DriveTable::FromVariable("D=" + home.Str());
   environment.executablePath = home.Str() + "/QV/quorvane";
   SettingsBrowser t(environment);
   FindProgramPath(*t.b);
@@ -38,7 +38,7 @@ TEST(FindProgramPath, SplitsTheExecutablePathInDosForm) {
 TEST(FindProgramPath, AtADriveRootTheDirectoryIsTheDrive) {
   testing_support::TempDir home;
   BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromSpec("D=" + home.Str());
+  environment.drives = dos::DriveTable::FromVariable("D=" + home.Str());
   environment.executablePath = home.Str() + "/qv";
   SettingsBrowser t(environment);
   FindProgramPath(*t.b);

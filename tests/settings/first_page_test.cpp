@@ -88,7 +88,7 @@ TEST(ChooseFirstPage, DefaultPagesOfTheCurrentDirectory) {
 TEST(ChooseFirstPage, AtADriveRootTheNameIsJoinedWithOneBackslash) {
   testing_support::TempDir root;
   BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromSpec("E=" + root.Str());
+  environment.drives = dos::DriveTable::FromVariable("E=" + root.Str());
   SettingsBrowser t(environment);
   t.WithForms();
   root.Write("index.htm", "x");

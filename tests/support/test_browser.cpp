@@ -4,7 +4,7 @@
 
 TestBrowser::TestBrowser(std::vector<std::string> typed) {
   BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromSpec("D=" + dir.Str());
+  environment.drives = dos::DriveTable::FromVariable("D=" + dir.Str());
   environment.hostWorkingDirectory = dir.Str();
   b = std::make_unique<Browser>(std::move(environment));
   auto scripted = std::make_unique<ScriptedConsole>(std::move(typed));

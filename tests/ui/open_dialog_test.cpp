@@ -27,7 +27,7 @@ class OpenDialogTest : public ::testing::Test {
     BrowserEnvironment environment;
     // D: is the tree; E: is mapped to a directory that is not there, like a drive without a disk.
     environment.drives =
-        dos::DriveTable::FromSpec("D=" + dir.Str() + ";E=" + dir.Str() + "/no-disk");
+        dos::DriveTable::FromVariable("D=" + dir.Str() + ";E=" + dir.Str() + "/no-disk");
     environment.hostWorkingDirectory = dir.Str();
     b = std::make_unique<Browser>(environment);
     b->forms = std::make_unique<forms::Application>(terminal);
