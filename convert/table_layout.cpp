@@ -48,7 +48,8 @@ std::string LayoutTable(Browser& b, std::string text) {
     bool sourceEnds = false;
     for (;;) {
       sourceEnds = c.source.UsedUp();
-      scan = ScanPortion(ScanInput{text, carry, first, sourceEnds, progress});
+      scan = ScanPortion(ScanInput{text, carry, first, sourceEnds,
+                                   static_cast<int>(writer.Widths().size()), progress});
       if (scan.tableEnd || sourceEnds || text.size() > kTablePortion) break;
       // The text seemed to end the table (inside a comment, say) or ends inside a tag:
       // read on.

@@ -74,6 +74,8 @@ class PortionScanner {
   int rowAlignment_ = 0;
 
   bool cellOpen_ = false;
+  std::size_t cellTag_ = 0;  // where the open cell's tag begins
+  int measuredColumns_ = 0;  // columns with a finished cell
   bool header_ = false;
   int cellAlignment_ = 0;
   int column_ = 0;
@@ -137,6 +139,7 @@ void PortionScanner::FinishCell(std::size_t at) {
   KeepText(at);
   if (header_) out_.rows.back().cells.back().text += "</B>";
   if (column_ > 0) EndMeasuredLine();
+  measuredColumns_ = std::max(measuredColumns_, column_);
   cellOpen_ = false;
 }
 
@@ -263,6 +266,7 @@ void PortionScanner::TakeTag(std::size_t gt) {
   } else if (name == "<TH>" || name == "<TD>") {
     FinishCell(lt);
     if (newRow_) OpenRow(lt, false);
+    cellTag_ = lt;
     OpenCell(tagText_, name == "<TH>");
   } else if (name == "</TH>" || name == "</TD>") {
     FinishCell(lt);
@@ -331,6 +335,17 @@ void PortionScanner::Finish() {
     textStart_ = std::string::npos;
   }
   cut = std::min(std::max<std::size_t>(cut, 1), text_.size());
+  if (cellOpen_ && cellTag_ > 0 && column_ > std::max(measuredColumns_, in_.knownColumns)) {
+    // A cell that opens a new column goes whole to the next portion, where it is measured
+    // whole: the width of its column must not come from a part of its text.
+    cut = cellTag_;
+    out_.rows.back().cells.pop_back();
+    out_.columns.resize(static_cast<std::size_t>(column_ - 1));
+    cellOpen_ = false;
+    --column_;
+    // A row that has nothing left here starts in the next portion.
+    if (out_.rows.back().cells.empty()) out_.rows.pop_back();
+  }
   out_.cut = cut;
   ScanCarry& carry = out_.carry;
   carry.rowAlignment = rowAlignment_;

@@ -68,6 +68,8 @@ struct ScanInput {
   bool startsTable = true;
   // No more source follows the text: the table ends with it.
   bool sourceEnds = false;
+  // Columns whose widths are fixed already.
+  int knownColumns = 0;
   // Called every 500 characters with the share of the text scanned, times 1000.
   std::function<void(int)> progress;
 };

@@ -8,8 +8,8 @@
 namespace {
 
 PortionScan Scan(std::string_view text, bool sourceEnds = true, ScanCarry carry = {},
-                 bool startsTable = true) {
-  return ScanPortion(ScanInput{text, carry, startsTable, sourceEnds, {}});
+                 bool startsTable = true, int knownColumns = 0) {
+  return ScanPortion(ScanInput{text, carry, startsTable, sourceEnds, knownColumns, {}});
 }
 
 // Every cell as "text/alignment", rows separated by "|".
@@ -157,7 +157,16 @@ TEST(TableScan, ARowLongerThanAPortionGoesOnInTheNext) {
   while (words.size() < 9000) words += "word ";
   words += "tail";
   const std::string text = "<TABLE><TR><TD>x</TD><TH>" + words;
-  PortionScan scan = Scan(text, false);
+  // A cell that opens a column goes whole to the next portion, to be measured whole.
+  PortionScan unmeasured = Scan(text, false);
+  EXPECT_EQ(Cells(unmeasured), "x/0");
+  EXPECT_EQ(text.substr(unmeasured.cut, 4), "<TH>");
+  EXPECT_EQ(unmeasured.columns.size(), 1u);
+  EXPECT_TRUE(unmeasured.carry.inRow);
+  EXPECT_FALSE(unmeasured.carry.inCell);
+  EXPECT_EQ(unmeasured.carry.column, 1);
+  // In a column whose width is known the cell goes on in the next portion.
+  PortionScan scan = Scan(text, false, {}, true, 2);
   ASSERT_EQ(scan.rows.size(), 1u);
   EXPECT_TRUE(scan.carry.inRow);
   EXPECT_TRUE(scan.carry.inCell);
@@ -180,10 +189,10 @@ TEST(TableScan, ARowLongerThanAPortionGoesOnInTheNext) {
 
 TEST(TableScan, APortionEndingInsideATagOrCommentIsCutBeforeIt) {
   const std::string text = "<TABLE><TD>" + std::string(8100, 'x') + " y<A HREF=\"far";
-  PortionScan scan = Scan(text, false);
+  PortionScan scan = Scan(text, false, {}, true, 1);
   EXPECT_EQ(text.substr(scan.cut), "<A HREF=\"far");
   const std::string comment = "<TABLE><TD>" + std::string(8100, 'x') + " y<!-- no end";
-  PortionScan inComment = Scan(comment, false);
+  PortionScan inComment = Scan(comment, false, {}, true, 1);
   EXPECT_EQ(comment.substr(inComment.cut), "<!-- no end");
   ASSERT_EQ(inComment.rows.size(), 1u);
   EXPECT_EQ(inComment.rows[0].cells[0].text, std::string(8100, 'x') + " y");
