@@ -1,5 +1,7 @@
 #include "convert/dump.h"
 
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <random>
 
@@ -30,14 +32,47 @@ std::string ScratchPageFile(Browser& b) {
 }
 
 // Each byte as its glyph in UTF-8; printable ASCII is its own glyph.
-void AppendGlyphs(const std::string& line, std::string& printed) {
-  for (char c : line) {
-    unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F)
-      printed += c;
-    else
-      cp437::AppendUtf8(printed, cp437::Glyph(byte));
+// Whether none of eight bytes is below 0x20, 0x7F or above it.
+bool PrintableAscii(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  std::uint64_t below = (word - kOnes * 0x20) & ~word & kHigh;
+  std::uint64_t del = word ^ (kOnes * 0x7F);
+  std::uint64_t isDel = (del - kOnes) & ~del & kHigh;
+  return ((word & kHigh) | below | isDel) == 0;
+}
+
+void AppendGlyphs(std::string_view line, std::string& printed) {
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i + 8 <= line.size()) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + i, 8);
+    if (!PrintableAscii(word)) break;
+    i += 8;
   }
+  for (; i < line.size(); ++i) {
+    unsigned char byte = static_cast<unsigned char>(line[i]);
+    if (byte >= 0x20 && byte < 0x7F) continue;
+    printed.append(line, start, i - start);
+    cp437::AppendUtf8(printed, cp437::Glyph(byte));
+    start = i + 1;
+  }
+  printed.append(line, start);
+}
+
+// The visible text of a page line, appended as glyphs: the codes left out.
+void AppendVisibleGlyphs(const std::string& line, std::string& printed) {
+  std::size_t at = 0;
+  for (;;) {
+    std::size_t code = line.find('\xAE', at);
+    if (code == std::string::npos) break;
+    AppendGlyphs(std::string_view(line).substr(at, code - at), printed);
+    std::size_t end = line.find('\xAF', code);
+    if (end == std::string::npos) return;
+    at = end + 1;
+  }
+  AppendGlyphs(std::string_view(line).substr(at), printed);
 }
 
 void PrintPageLines(Browser& b, std::ostream& out) {
@@ -46,7 +81,7 @@ void PrintPageLines(Browser& b, std::ostream& out) {
   for (int line = 1; line <= b.page.pageLineCount; ++line) {
     std::string text = ReadPageLine(b, 1, state);
     if (state == kReaderEnd) break;
-    AppendGlyphs(WithoutCodes(text), printed);
+    AppendVisibleGlyphs(text, printed);
     printed += '\n';
     if (printed.size() >= kPiece) {
       out << printed;

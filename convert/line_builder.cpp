@@ -275,10 +275,24 @@ std::size_t ScanText(Scanner& sc) {
           int room = AvailableWidth(s) - s.lineLength;
           std::size_t end = pos + 1;
           std::size_t limit = room > 1 ? std::min(size, pos + static_cast<std::size_t>(room)) : end;
-          while (end < limit && kClasses[static_cast<unsigned char>(text[end])] == kOrdinary)
-            ++end;
+          // A blank between two words stays in the run and counts like a character (in
+          // preformatted text every blank does).
+          const bool collapsing = s.textMode == 0;
+          while (end < limit) {
+            unsigned char k = kClasses[static_cast<unsigned char>(text[end])];
+            if (k == kOrdinary) {
+              ++end;
+            } else if (k == kBlank && end + 1 < size &&
+                       (kClasses[static_cast<unsigned char>(text[end + 1])] == kOrdinary ||
+                        (!collapsing && text[end + 1] == ' '))) {
+              ++end;
+            } else {
+              break;
+            }
+          }
           s.lineLength += static_cast<int>(end - pos);
           last = end - 1;
+          if (collapsing && text[last] == ' ') s.whiteSpace = true;
           break;
         }
         case kNul: {
@@ -353,7 +367,7 @@ std::size_t ScanText(Scanner& sc) {
 }  // namespace
 
 ChunkEnd ParseChunk(Browser& b, std::string& text, std::string& output, ParserState& s) {
-  Scanner sc{b, s, output, text, s.chunkKind != 0, kNoRun, false, false, false, {}, {}};
+  Scanner sc{b, s, output, text, s.chunkKind != 0, kNoRun, false, false, false, {}, {}, 0};
   if (s.runPending && s.textMode != 1) sc.runStart = 0;
   std::size_t consumed = ScanText(sc);
   s.runPending = sc.runStart != kNoRun;

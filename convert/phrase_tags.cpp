@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kClosingStyles =
-    "</B></STRONG></I></CITE></SAMP></VAR></DFN></EM></KBD></BLINK></U></CODE></BIG>"
-    "</SMALL></FONT></SUP></SUB></FNOTE>";
-constexpr std::string_view kEmphasis = "<I><CITE><SAMP><VAR><DFN><EM><KBD><BLINK><U><EM U><CODE>";
-constexpr std::string_view kBold = "<B><STRONG><EM B>";
-constexpr std::string_view kRaised = "<SUP><SUB><FNOTE>";
-
 constexpr int kEmphasisColour = 8;
 constexpr int kBoldColour = 7;
 constexpr int kRaisedColour = 4;
@@ -25,13 +18,14 @@ constexpr int kSmallColour = 6;
 void PhraseTag(Scanner& sc) {
   ParserState& s = sc.s;
   const std::string& name = sc.tagName;
-  // The style lists are tested with the whole tag text: a style tag with attributes sets
-  // no colour.
-  if (kClosingStyles.find(name) != std::string_view::npos) {
+  // The emphasis and bold lists are tested with the whole tag text: a style tag with
+  // attributes sets no colour, except the two texts "<EM U>" and "<EM B>" the lists hold.
+  const bool plain = sc.tagText == name;
+  if (sc.tagFlags & kPopsStyle) {
     PopColour(sc);
-  } else if (kEmphasis.find(sc.tagText) != std::string_view::npos) {
+  } else if ((plain && (sc.tagFlags & kEmphasis)) || sc.tagText == "<EM U>") {
     PushColour(sc, kEmphasisColour);
-  } else if (kBold.find(sc.tagText) != std::string_view::npos) {
+  } else if ((plain && (sc.tagFlags & kBold)) || sc.tagText == "<EM B>") {
     PushColour(sc, kBoldColour);
   } else if (name == "</A>") {
     if (s.inLink == -1) {
@@ -39,7 +33,7 @@ void PhraseTag(Scanner& sc) {
       s.inLink = 0;
       s.line += ColourCode(0, s);
     }
-  } else if (kRaised.find(name) != std::string_view::npos) {
+  } else if (sc.tagFlags & kRaised) {
     PushColour(sc, kRaisedColour);
   } else if (name == "<FONT>") {
     std::string size = GetAttribute(sc.tagText, "SIZE");

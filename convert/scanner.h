@@ -26,6 +26,7 @@ struct Scanner {
   bool tableStart = false;         // the tag starts a table
   std::string tagText;             // the tag, upper-cased, line breaks as blanks
   std::string tagName;
+  int tagFlags = 0;                // what the family lists say about the name
 };
 
 // Copies the pending run up to (not including) `upTo` into the line; the run ends.

@@ -1,6 +1,8 @@
 #include "convert/source_reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "core/browser.h"
 #include "platform/cp437.h"
@@ -58,6 +60,13 @@ std::size_t AppendUtf8AsCp437(std::string_view bytes, bool last, std::string& te
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t ascii = pos;
+    // ASCII passes as it is, eight bytes at a time.
+    while (ascii + 8 <= bytes.size()) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + ascii, 8);
+      if (word & 0x8080808080808080ULL) break;
+      ascii += 8;
+    }
     while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
     text.append(bytes.substr(pos, ascii - pos));
     pos = ascii;

@@ -2,6 +2,7 @@
 // handler of that family.
 
 #include <algorithm>
+#include <array>
 
 #include "convert/convert_util.h"
 #include "convert/scanner.h"
@@ -13,114 +14,138 @@ namespace {
 struct Entry {
   std::string_view name;
   Family family;
+  int flags;
 };
 
-// Every name of the family lists, in byte order; the lists hold complete names only, so a
-// name belongs to a family exactly when it is one of its entries.
+// Every name of the family lists; the lists hold complete names only, so a name belongs to
+// a family exactly when it is one of its entries.
 constexpr Entry kFamilies[] = {
-    {"</A>", Family::kPhrase},
-    {"</ADDRESS>", Family::kBlock},
-    {"</B>", Family::kPhrase},
-    {"</BIG>", Family::kPhrase},
-    {"</BLINK>", Family::kPhrase},
-    {"</BLOCKQUOTE>", Family::kParagraph},
-    {"</CENTER>", Family::kBlock},
-    {"</CITE>", Family::kPhrase},
-    {"</CODE>", Family::kPhrase},
-    {"</COMMENT>", Family::kCommentEnd},
-    {"</DD>", Family::kBlock},
-    {"</DFN>", Family::kPhrase},
-    {"</DL>", Family::kBlock},
-    {"</EM>", Family::kPhrase},
-    {"</FNOTE>", Family::kPhrase},
-    {"</FONT>", Family::kPhrase},
-    {"</H1>", Family::kParagraph},
-    {"</H2>", Family::kParagraph},
-    {"</H3>", Family::kParagraph},
-    {"</H4>", Family::kParagraph},
-    {"</H5>", Family::kParagraph},
-    {"</H6>", Family::kParagraph},
-    {"</I>", Family::kPhrase},
-    {"</KBD>", Family::kPhrase},
-    {"</LISTING>", Family::kParagraph},
-    {"</OL>", Family::kBlock},
-    {"</P>", Family::kParagraph},
-    {"</PRE>", Family::kParagraph},
-    {"</SAMP>", Family::kPhrase},
-    {"</SMALL>", Family::kPhrase},
-    {"</STRONG>", Family::kPhrase},
-    {"</SUB>", Family::kPhrase},
-    {"</SUP>", Family::kPhrase},
-    {"</U>", Family::kPhrase},
-    {"</UL>", Family::kBlock},
-    {"</VAR>", Family::kPhrase},
-    {"</XMP>", Family::kParagraph},
-    {"<A>", Family::kAnchor},
-    {"<ADDRESS>", Family::kBlock},
-    {"<B>", Family::kPhrase},
-    {"<BIG>", Family::kPhrase},
-    {"<BLINK>", Family::kPhrase},
-    {"<BLOCKQUOTE>", Family::kHeading},
-    {"<BR>", Family::kLineBreak},
-    {"<CENTER>", Family::kBlock},
-    {"<CITE>", Family::kPhrase},
-    {"<CODE>", Family::kPhrase},
-    {"<COMMENT>", Family::kComment},
-    {"<DD>", Family::kBlock},
-    {"<DFN>", Family::kPhrase},
-    {"<DL>", Family::kBlock},
-    {"<DT>", Family::kBlock},
-    {"<EM>", Family::kPhrase},
-    {"<FNOTE>", Family::kPhrase},
-    {"<FONT>", Family::kPhrase},
-    {"<FRAME>", Family::kFrame},
-    {"<H1>", Family::kHeading},
-    {"<H2>", Family::kHeading},
-    {"<H3>", Family::kHeading},
-    {"<H4>", Family::kHeading},
-    {"<H5>", Family::kHeading},
-    {"<H6>", Family::kHeading},
-    {"<HR>", Family::kBlock},
-    {"<I>", Family::kPhrase},
-    {"<IMG>", Family::kImage},
-    {"<KBD>", Family::kPhrase},
-    {"<LI>", Family::kBlock},
-    {"<LISTING>", Family::kHeading},
-    {"<OL>", Family::kBlock},
-    {"<P>", Family::kParagraph},
-    {"<PRE>", Family::kHeading},
-    {"<SAMP>", Family::kPhrase},
-    {"<SMALL>", Family::kPhrase},
-    {"<STRONG>", Family::kPhrase},
-    {"<SUB>", Family::kPhrase},
-    {"<SUP>", Family::kPhrase},
-    {"<U>", Family::kPhrase},
-    {"<UL>", Family::kBlock},
-    {"<VAR>", Family::kPhrase},
-    {"<XMP>", Family::kHeading},
+    {"</A>", Family::kPhrase, 0},
+    {"</ADDRESS>", Family::kBlock, 0},
+    {"</B>", Family::kPhrase, kPopsStyle},
+    {"</BIG>", Family::kPhrase, kPopsStyle},
+    {"</BLINK>", Family::kPhrase, kPopsStyle},
+    {"</BLOCKQUOTE>", Family::kParagraph, 0},
+    {"</CENTER>", Family::kBlock, 0},
+    {"</CITE>", Family::kPhrase, kPopsStyle},
+    {"</CODE>", Family::kPhrase, kPopsStyle},
+    {"</COMMENT>", Family::kCommentEnd, 0},
+    {"</DD>", Family::kBlock, 0},
+    {"</DFN>", Family::kPhrase, kPopsStyle},
+    {"</DL>", Family::kBlock, 0},
+    {"</EM>", Family::kPhrase, kPopsStyle},
+    {"</FNOTE>", Family::kPhrase, kPopsStyle},
+    {"</FONT>", Family::kPhrase, kPopsStyle},
+    {"</H1>", Family::kParagraph, 0},
+    {"</H2>", Family::kParagraph, 0},
+    {"</H3>", Family::kParagraph, 0},
+    {"</H4>", Family::kParagraph, 0},
+    {"</H5>", Family::kParagraph, 0},
+    {"</H6>", Family::kParagraph, 0},
+    {"</I>", Family::kPhrase, kPopsStyle},
+    {"</KBD>", Family::kPhrase, kPopsStyle},
+    {"</LISTING>", Family::kParagraph, 0},
+    {"</OL>", Family::kBlock, 0},
+    {"</P>", Family::kParagraph, 0},
+    {"</PRE>", Family::kParagraph, 0},
+    {"</SAMP>", Family::kPhrase, kPopsStyle},
+    {"</SMALL>", Family::kPhrase, kPopsStyle},
+    {"</STRONG>", Family::kPhrase, kPopsStyle},
+    {"</SUB>", Family::kPhrase, kPopsStyle},
+    {"</SUP>", Family::kPhrase, kPopsStyle},
+    {"</U>", Family::kPhrase, kPopsStyle},
+    {"</UL>", Family::kBlock, 0},
+    {"</VAR>", Family::kPhrase, kPopsStyle},
+    {"</XMP>", Family::kParagraph, 0},
+    {"<A>", Family::kAnchor, 0},
+    {"<ADDRESS>", Family::kBlock, 0},
+    {"<B>", Family::kPhrase, kBold},
+    {"<BIG>", Family::kPhrase, 0},
+    {"<BLINK>", Family::kPhrase, kEmphasis},
+    {"<BLOCKQUOTE>", Family::kHeading, 0},
+    {"<BR>", Family::kLineBreak, 0},
+    {"<CENTER>", Family::kBlock, 0},
+    {"<CITE>", Family::kPhrase, kEmphasis},
+    {"<CODE>", Family::kPhrase, kEmphasis},
+    {"<COMMENT>", Family::kComment, 0},
+    {"<DD>", Family::kBlock, 0},
+    {"<DFN>", Family::kPhrase, kEmphasis},
+    {"<DL>", Family::kBlock, 0},
+    {"<DT>", Family::kBlock, 0},
+    {"<EM>", Family::kPhrase, kEmphasis},
+    {"<FNOTE>", Family::kPhrase, kRaised},
+    {"<FONT>", Family::kPhrase, 0},
+    {"<FRAME>", Family::kFrame, 0},
+    {"<H1>", Family::kHeading, 0},
+    {"<H2>", Family::kHeading, 0},
+    {"<H3>", Family::kHeading, 0},
+    {"<H4>", Family::kHeading, 0},
+    {"<H5>", Family::kHeading, 0},
+    {"<H6>", Family::kHeading, 0},
+    {"<HR>", Family::kBlock, 0},
+    {"<I>", Family::kPhrase, kEmphasis},
+    {"<IMG>", Family::kImage, 0},
+    {"<KBD>", Family::kPhrase, kEmphasis},
+    {"<LI>", Family::kBlock, 0},
+    {"<LISTING>", Family::kHeading, 0},
+    {"<OL>", Family::kBlock, 0},
+    {"<P>", Family::kParagraph, 0},
+    {"<PRE>", Family::kHeading, 0},
+    {"<SAMP>", Family::kPhrase, kEmphasis},
+    {"<SMALL>", Family::kPhrase, 0},
+    {"<STRONG>", Family::kPhrase, kBold},
+    {"<SUB>", Family::kPhrase, kRaised},
+    {"<SUP>", Family::kPhrase, kRaised},
+    {"<U>", Family::kPhrase, kEmphasis},
+    {"<UL>", Family::kBlock, 0},
+    {"<VAR>", Family::kPhrase, kEmphasis},
+    {"<XMP>", Family::kHeading, 0},
 };
-static_assert(std::is_sorted(std::begin(kFamilies), std::end(kFamilies),
-                             [](const Entry& a, const Entry& b) { return a.name < b.name; }));
 
-Family FamilyOf(std::string_view name) {
-  auto it = std::lower_bound(std::begin(kFamilies), std::end(kFamilies), name,
-                             [](const Entry& e, std::string_view n) { return e.name < n; });
-  return it != std::end(kFamilies) && it->name == name ? it->family : Family::kNone;
+// Names are looked up in an open-addressed table made at compile time: one hash, and
+// mostly one comparison, per tag.
+constexpr std::size_t kSlots = 256;
+
+constexpr std::size_t Hash(std::string_view name) {
+  std::size_t h = name.size();
+  for (char c : name) h = h * 31 + static_cast<unsigned char>(c);
+  return h % kSlots;
+}
+
+constexpr std::array<int, kSlots> MakeSlots() {
+  std::array<int, kSlots> slots{};
+  for (int& slot : slots) slot = -1;
+  for (int i = 0; i < static_cast<int>(std::size(kFamilies)); ++i) {
+    std::size_t at = Hash(kFamilies[i].name);
+    while (slots[at] != -1) at = (at + 1) % kSlots;
+    slots[at] = i;
+  }
+  return slots;
+}
+constexpr std::array<int, kSlots> kSlotsOfNames = MakeSlots();
+
+const Entry* Find(std::string_view name) {
+  for (std::size_t at = Hash(name);; at = (at + 1) % kSlots) {
+    int index = kSlotsOfNames[at];
+    if (index < 0) return nullptr;
+    if (kFamilies[index].name == name) return &kFamilies[index];
+  }
 }
 
 // The tag upper-cased; each line break (a CR LF pair once) and TAB becomes one blank, so that
 // no attribute value can hold a line break.
 void PrepareTagText(std::string_view raw, std::string& tagText) {
-  tagText.clear();
+  tagText.resize(raw.size());
+  std::size_t length = 0;
   for (std::size_t i = 0; i < raw.size(); ++i) {
     char c = raw[i];
     if (c == '\r' || c == '\n' || c == '\t') {
       if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-      tagText += ' ';
-    } else {
-      tagText += UpperAscii(c);
+      c = ' ';
     }
+    tagText[length++] = UpperAscii(c);
   }
+  tagText.resize(length);
 }
 
 // "<", the characters from the second up to the first blank or ">" after it, and ">"; a "/"
@@ -145,7 +170,9 @@ void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt) {
     sc.tableStart = true;
     return;
   }
-  switch (FamilyOf(sc.tagName)) {
+  const Entry* entry = Find(sc.tagName);
+  sc.tagFlags = entry != nullptr ? entry->flags : 0;
+  switch (entry != nullptr ? entry->family : Family::kNone) {
     case Family::kLineBreak:
       LineBreakTag(sc);
       break;

@@ -17,6 +17,12 @@ enum class Family {
   kCommentEnd,
 };
 
+// What the name lists of the phrase family say about a name (Scanner::tagFlags).
+inline constexpr int kPopsStyle = 1;  // a closing style
+inline constexpr int kEmphasis = 2;   // colour 8
+inline constexpr int kBold = 4;       // colour 7
+inline constexpr int kRaised = 8;     // SUP, SUB, FNOTE: colour 4
+
 void LineBreakTag(Scanner& sc);
 void BlockTag(Scanner& sc);
 void HeadingTag(Scanner& sc);

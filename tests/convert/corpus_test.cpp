@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "convert/htmparse.h"
 #include "tests/convert/convert_support.h"
@@ -32,6 +33,8 @@ TEST(Html5libCorpus, EveryInputGivesASoundPageFile) {
   if (!std::filesystem::is_directory(kCorpus))
     GTEST_SKIP() << "no corpus at " << kCorpus << " (it is not part of a fresh clone)";
   TestBrowser t;
+  std::ostringstream messages;  // nested tables are reported; the reports are not checked here
+  t->convert.messageSink = &messages;
   t->history.historyCount = t->history.historyIndex = 1;
   t->history.historyFile.Redim(1);
   t->history.historyTitle.Redim(1);

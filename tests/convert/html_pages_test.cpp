@@ -124,7 +124,7 @@ const std::vector<PageCase>& Cases() {
        {"## LOGO HERE "}},
       {"a lone < is text", "a < b and c<d", {"a < b and c<d"}},
       {"a tag split over lines", "<A\r\nHREF=\"x.htm\"\nNAME=top>x</A>", {"{h1}x{h0}{c0}"}},
-      {"unknown tags are dropped", "a<TT>b</TT><DIV>c</DIV><TABLE><TR><TD>d</TABLE>",
+      {"unknown tags are dropped", "a<TT>b</TT><DIV>c</DIV><NOBR>d</NOBR>",
        {"abcd"}},
       {"NUL bytes take no column", std::string("a\0b", 3), {"ab"}},
       {"a page line never reads as the end marker", "&lt;[{--EOF--}]&gt;",

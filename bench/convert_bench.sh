@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Conversion benchmark: `quorvane --dump` against the peer text browsers' dumps to 80
+# columns, on deterministic corpora (mixed intranet HTML of 1, 10 and 100 MB, 10 MB of
+# text). Runs alternate between the programs; the table gives the median time, MB/s, the
+# peak memory and each program's throughput against the fastest peer.
+# $1 is the quorvane binary. RUNS (default 5; 3 for the 100 MB file) sets the rounds.
+set -euo pipefail
+quorvane=$(realpath "${1:?usage: convert_bench.sh QUORVANE}")
+here=$(cd "$(dirname "$0")" && pwd)
+out="$here/out"
+mkdir -p "$out"
+python3 "$here/convert_corpus.py" "$out"
+
+declare -A packages=([lynx]=lynx [w3m]=w3m [links2]=links2 [elinks]=elinks)
+missing=()
+for peer in lynx w3m links2 elinks; do
+  command -v "$peer" >/dev/null || missing+=("${packages[$peer]}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing the peers: ${missing[*]}"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "Missing peers (install with: sudo apt-get install ${missing[*]}); measuring without them"
+  fi
+fi
+
+# The dump command of a program for a file.
+command_for() {
+  local program=$1 file=$2 type=html
+  [[ $file == *.txt ]] && type=text
+  case $program in
+    quorvane) echo "$quorvane --dump $file" ;;
+    lynx) [ $type = html ] && echo "lynx -dump -width=80 -force_html $file" ||
+            echo "lynx -dump -width=80 $file" ;;
+    w3m) [ $type = html ] && echo "w3m -dump -cols 80 -T text/html $file" ||
+           echo "w3m -dump -cols 80 -T text/plain $file" ;;
+    links2) echo "links2 -dump -width 80 $file" ;;
+    elinks) [ $type = html ] && echo "elinks -dump -dump-width 80 -force-html $file" ||
+              echo "elinks -dump -dump-width 80 $file" ;;
+  esac
+}
+
+programs=(quorvane)
+for peer in lynx w3m links2 elinks; do
+  command -v "$peer" >/dev/null && programs+=("$peer")
+done
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+declare -A best
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for name in mixed-1mb.htm mixed-10mb.htm mixed-100mb.htm text-10mb.txt; do
+  file="$out/$name"
+  runs=${RUNS:-5}
+  [[ $name == mixed-100mb.htm ]] && runs=${RUNS:-3}
+  declare -A times=() memory=()
+  for ((round = 1; round <= runs; round++)); do
+    for program in "${programs[@]}"; do
+      cmd=$(command_for "$program" "$file")
+      start=$(date +%s.%N)
+      peak=$( { /usr/bin/time -f "%M" timeout 600 $cmd >/dev/null 2>/dev/null; } 2>&1 | tail -1) || peak=fail
+      end=$(date +%s.%N)
+      times[$program]+="$(echo "$end - $start" | bc -l) "
+      if [[ $peak =~ ^[0-9]+$ ]] && { [ -z "${memory[$program]:-}" ] || [ "$peak" -gt "${memory[$program]}" ]; }; then
+        memory[$program]=$peak
+      fi
+    done
+  done
+  size=$(stat -c %s "$file")
+  for program in "${programs[@]}"; do
+    t=$(echo "${times[$program]}" | tr ' ' '\n' | grep . | median)
+    mbs=$(echo "$size / 1048576 / $t" | bc -l)
+    echo "$name $program $t $mbs ${memory[$program]:-0}" >> "$results"
+  done
+  unset times memory
+done
+
+printf '\n%-16s %-9s %10s %9s %9s %9s\n' file program median_s MB/s peak_MB vs_peer
+while read -r name program t mbs kb; do
+  fastest=$(awk -v n="$name" '$1 == n && $2 != "quorvane" { if ($4 > m) m = $4 } END { print m + 0 }' "$results")
+  ratio=$(awk -v a="$mbs" -v f="$fastest" 'BEGIN { if (f > 0) printf "%.2fx", a / f; else print "-" }')
+  printf '%-16s %-9s %10.3f %9.1f %9.1f %9s\n' "$name" "$program" "$t" "$mbs" "$(echo "$kb / 1024" | bc -l)" "$ratio"
+done < "$results"
+
+t10=$(awk '$1 == "mixed-10mb.htm" && $2 == "quorvane" { print $3 }' "$results")
+t100=$(awk '$1 == "mixed-100mb.htm" && $2 == "quorvane" { print $3 }' "$results")
+printf '\nquorvane, 100 MB time / 10 MB time: %.2f (linear is about 10)\n' "$(echo "$t100 / $t10" | bc -l)"
