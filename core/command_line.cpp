@@ -58,7 +58,8 @@ std::string CommandTail(const std::vector<std::string>& words, const dos::DriveT
       if (auto dosPath = paths.DosPath(word)) converted = *dosPath;
     }
     if (!tail.empty()) tail += ' ';
-    tail += converted;
+    // A word with blanks (a path like "My Doc.htm") stays one word in quotes.
+    tail += converted.find(' ') == std::string::npos ? converted : '"' + converted + '"';
   }
   return tail;
 }

@@ -16,8 +16,10 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   ReadDirectoryConfig(b);
   // The wrapper of a plain start comes with the launch loop; until then a plain start goes
   // straight on with the user's settings.
-  LoadUserConfig(b, storage.startArg);
+  // The user's bookmarks and print commands go into the main window's menus, so the window
+  // is made first; it is shown once the settings it shows are read.
   CreateMainWindow(b);
+  LoadUserConfig(b, storage.startArg);
   b.frmDUZMain->Show();
   if (storage.startArg != "[") OpenFirstPage(b, storage.startArg);
 }

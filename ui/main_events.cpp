@@ -1,6 +1,7 @@
 #include "core/browser.h"
 #include "core/renderer.h"
 #include "platform/forms/application.h"
+#include "settings/qvstart.h"
 #include "ui/main_window.h"
 #include "ui/qv.h"
 
@@ -15,6 +16,8 @@ void ConnectMainWindow(Browser& b) {
   w.mnuFExit->onClick = [&b] { ExitCommand(b); };
   w.mnuExit->onClick = [&b] { ExitCommand(b); };
   w.mnuHAbout->onClick = [&b] { ShowAbout(b); };
+  w.mnuFSFStart->onClick = [&b] { SetupStartFile(b); };
+  w.mnuFSFHelp->onClick = [&b] { SetupHelpFile(b); };
 }
 
 void ShowAbout(Browser& b) {

@@ -58,6 +58,19 @@ TEST_F(StartUpTest, FirstStartCreatesTheDirectoriesAndShowsTheDefaultPage) {
   EXPECT_EQ(terminal.RowText(1).substr(0, 7), "Welcome") << terminal.AllText();
 }
 
+TEST_F(StartUpTest, BookmarksOfTheUserFileReachThePagesMenu) {
+  dir.Write("prog/QVDIR.CFG", "TEMPDIR=D:\\prog\r\nPERMDIR=D:\\prog\r\nCFGDIR=D:\\prog\r\n");
+  dir.Write("prog/qv-BK.cfg",
+            "BOOKMARKNAME1=Handbook\r\nBOOKMARKURL1=D:\\work\\handbook.htm\r\nPRINTERON=1\r\n");
+  Start("/u=bk");
+  MainWindow& w = *b->frmDUZMain;
+  EXPECT_TRUE((*w.mnuPBM)[1].visible);
+  EXPECT_EQ((*w.mnuPBM)[1].Caption(), "Handbook");
+  EXPECT_TRUE(w.mnuPSep1->visible);
+  EXPECT_TRUE(w.mnuFPrint->visible);
+  EXPECT_EQ(b->settings.bookmarkUrl[1], "D:\\work\\handbook.htm");
+}
+
 TEST_F(StartUpTest, NoInitialsAtTheLoginScreenEndsBeforeAnyWindow) {
   try {
     Start("", {""});
