@@ -1,6 +1,7 @@
 #include "convert/convert_state.h"
 
 #include "convert/progress.h"
+#include "convert/table_layout.h"
 
-ConvertState::ConvertState() = default;
+ConvertState::ConvertState() : layoutTable(LayoutTable) {}
 ConvertState::~ConvertState() = default;

@@ -3,9 +3,9 @@
 
 #include "convert/table_layout.h"
 
+#include <algorithm>
 #include <optional>
 
-#include "convert/convert_util.h"
 #include "convert/htmparse.h"
 #include "convert/parser_state.h"
 #include "convert/table_scan.h"
@@ -15,17 +15,9 @@
 
 namespace {
 
-constexpr std::string_view kTableEnd = "</TABLE";
-
-// Appends chunks of the source while the text is short and shows no table end from
-// `searched` on; `searched` moves along so that no text is searched twice.
-void ReadPortion(Browser& b, std::string& text, std::size_t& searched) {
-  while (!b.convert.source.UsedUp() && text.size() <= kTablePortion) {
-    if (FindNoCase(text, kTableEnd, searched) != std::string::npos) return;
-    searched = text.size() >= kTableEnd.size() ? text.size() - kTableEnd.size() + 1 : 0;
-    if (!ReadChunk(b, text)) return;
-  }
-}
+// Text before the portion is dropped only now and then, so a long text is not moved for
+// every portion.
+constexpr std::size_t kDropSize = 1 << 16;
 
 }  // namespace
 
@@ -41,22 +33,16 @@ std::string LayoutTable(Browser& b, std::string text) {
   std::optional<TableCaption> below;
   std::string after;
   auto progress = [&b](int permille) { SetTableProgress(b, permille); };
+  std::size_t begin = 0;  // where the portion starts in the text
   for (;;) {
-    std::size_t searched = 0;
-    ReadPortion(b, text, searched);
-    PortionScan scan;
-    bool sourceEnds = false;
-    for (;;) {
-      sourceEnds = c.source.UsedUp();
-      scan = ScanPortion(ScanInput{text, carry, first, sourceEnds,
-                                   static_cast<int>(writer.Widths().size()), progress});
-      if (scan.tableEnd || sourceEnds || text.size() > kTablePortion) break;
-      // The text seemed to end the table (inside a comment, say) or ends inside a tag:
-      // read on.
-      searched = text.size() >= kTableEnd.size() ? text.size() - kTableEnd.size() + 1 : 0;
-      ReadChunk(b, text);
-      ReadPortion(b, text, searched);
-    }
+    bool exhausted = c.source.UsedUp();
+    while (!exhausted && text.size() - begin < kTablePortion)
+      exhausted = !ReadChunk(b, text) || c.source.UsedUp();
+    const std::size_t length = std::min(text.size() - begin, kTablePortion);
+    const bool sourceEnds = exhausted && length == text.size() - begin;
+    PortionScan scan =
+        ScanPortion(ScanInput{std::string_view(text).substr(begin, length), carry, first,
+                              sourceEnds, static_cast<int>(writer.Widths().size()), progress});
     c.tableActive = -1;
     if (scan.border) writer.SetBorders(ChooseBorders(*scan.border, c.charsetFlag));
     if (scan.nested && !nestedShown) {
@@ -84,10 +70,14 @@ std::string LayoutTable(Browser& b, std::string text) {
       if (!writer.RowsWritten()) writer.WriteRow(TableRow{}, 0);
       writer.WriteBottom();
       if (below && !below->text.empty()) writer.WriteCaption(*below);
-      if (scan.tableEnd) after = text.substr(scan.afterTable);
+      if (scan.tableEnd) after = text.substr(begin + scan.afterTable);
       break;
     }
-    text.erase(0, scan.cut);
+    begin += scan.cut;
+    if (begin >= kDropSize) {
+      text.erase(0, begin);
+      begin = 0;
+    }
     carry = scan.carry;
     first = false;
   }

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// A portion is read until it holds more than this many characters or the table's end.
-inline constexpr std::size_t kTablePortion = 8000;
+// Tables are laid out in portions of this many characters of their text (or what is left of
+// it): the same portions however the source was read.
+inline constexpr std::size_t kTablePortion = 8192;
 
 struct TableCell {
   std::string text;   // raw HTML; a header cell's text is wrapped in <B> ... </B>

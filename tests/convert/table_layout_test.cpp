@@ -175,11 +175,11 @@ TEST(TableLayout, ANestedTableShowsAnOkMessageBoxOverTheProgress) {
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
 }
 
-// A table of many rows needs several portions; with rows alike, its page is the same however
-// the source is cut into chunks, and links and packs stay right across the portions.
+// A table of many rows needs several portions; its page is the same however the source is
+// cut into chunks, and links and packs stay right across the portions.
 TEST(TableLayout, ALongTableInPortions) {
   std::string rows;
-  for (int i = 101; i <= 500; ++i) {
+  for (int i = 1; i <= 400; ++i) {
     std::string n = std::to_string(i);
     rows += "<TR><TD>row " + n + "</TD><TD><A HREF=\"p" + n + ".htm\">page " + n +
             "</A> and more words to wrap</TD></TR>\r\n";
@@ -190,9 +190,12 @@ TEST(TableLayout, ALongTableInPortions) {
   ASSERT_TRUE(reference.check.Sound()) << reference.check.problems.front();
   EXPECT_EQ(reference.check.hrefCount, 400);
   const std::vector<std::string> lines = Shown(reference);
-  EXPECT_EQ(lines.front(), "┌─────────┬─────────────────────────────────┐");
-  EXPECT_EQ(lines[1], "│ row 101 │ «h1»page 101«h0»«c0» and more words to wrap │");
-  EXPECT_EQ(lines[lines.size() - 2], "└─────────┴─────────────────────────────────┘");
+  // The widths come from the first portion: later rows with longer numbers wrap.
+  EXPECT_EQ(lines.front(), "┌────────┬────────────────────────────────┐");
+  EXPECT_EQ(lines[1], "│ row 1  │ «h1»page 1«h0»«c0» and more words to wrap  │");
+  EXPECT_EQ(lines[lines.size() - 4], "│ row    │ «h400»page 400«h0»«c0» and more words to     │");
+  EXPECT_EQ(lines[lines.size() - 3], "│ 400    │ wrap                           │");
+  EXPECT_EQ(lines[lines.size() - 2], "└────────┴────────────────────────────────┘");
   EXPECT_EQ(lines.back(), "after");
   for (std::size_t size : {std::size_t{4096}, std::size_t{1000}, std::size_t{7}}) {
     TestBrowser t;
