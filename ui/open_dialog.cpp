@@ -101,7 +101,13 @@ void CommonDialog::OkClick() {
     txtOpenFile.SetFocus();
     return;
   }
-  if (!visible) return;
+  if (!visible) {
+    // An existing file typed with its path was accepted; moving the lists to its directory
+    // put the pattern into the box, and the name returned is the file's own.
+    std::size_t separator = typed.find_last_of("\\/:");
+    if (separator != std::string::npos) txtOpenFile.SetText(typed.substr(separator + 1));
+    return;
+  }
   if (HasWildcard(typed) ||
       (filOpenList.Path() != pathBefore && NamesDirectory(typed, filOpenList.Path()))) {
     txtOpenFile.SetText(filOpenList.Pattern());

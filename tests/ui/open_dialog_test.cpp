@@ -135,6 +135,14 @@ TEST_F(OpenDialogTest, TypingAnExistingNameAcceptsItEvenWhenThePatternHidesIt) {
   EXPECT_EQ(directory, "D:\\");
 }
 
+TEST_F(OpenDialogTest, AnExistingFileTypedWithItsPathReturnsItsDirectoryAndName) {
+  terminal.Type("D:\\DOCS\\B.HTM\n");
+  Open();
+  EXPECT_EQ(cancelled, 0);
+  EXPECT_EQ(directory, "D:\\docs");
+  EXPECT_EQ(name, "B.HTM");
+}
+
 TEST_F(OpenDialogTest, DoubleClickOnAFileAcceptsItsName) {
   terminal.DoubleClick(18, 8);  // index.html
   Open();
