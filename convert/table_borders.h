@@ -8,9 +8,9 @@
 
 struct BorderSet {
   // Top, middle and bottom border lines: left (2 wide), middle (3) and right (2) strings.
-  std::string left[3];
-  std::string middle[3];
-  std::string right[3];
+  std::string_view left[3];
+  std::string_view middle[3];
+  std::string_view right[3];
   char fill = ' ';
   char bar = ' ';
 };
@@ -25,14 +25,14 @@ std::string BorderLine(const BorderSet& set, BorderKind kind, const std::vector<
 // Builds a row line: cells added left to right between bars.
 class RowLine {
  public:
-  RowLine(const BorderSet& set, std::string& line) : set_(set), line_(line) { line_.clear(); }
+  RowLine(const BorderSet& set, std::string& line) : bar_(set.bar), line_(line) { line_.clear(); }
   // One column's line (codes included) that shows `visible` columns of `width`: it is
   // filled with blanks to the width.
   void Cell(std::string_view text, int visible, int width);
   void End();
 
  private:
-  const BorderSet& set_;
+  char bar_;
   std::string& line_;
   bool first_ = true;
 };
