@@ -65,9 +65,12 @@ std::string LayoutTable(Browser& b, std::string text) {
       above.reset();
     }
     writer.StartPortion();
-    for (const TableRow& row : scan.rows) writer.WriteRow(row, scan.cellsFound);
+    for (TableRow& row : scan.rows) writer.WriteRow(row, scan.cellsFound);
     if (ends) {
-      if (!writer.RowsWritten()) writer.WriteRow(TableRow{}, 0);
+      if (!writer.RowsWritten()) {
+        TableRow empty;
+        writer.WriteRow(empty, 0);
+      }
       writer.WriteBottom();
       if (below && !below->text.empty()) writer.WriteCaption(*below);
       if (scan.tableEnd) after = text.substr(begin + scan.afterTable);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <array>
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
@@ -17,14 +17,14 @@ constexpr std::string_view kCommentClose = "-->";
 constexpr std::string_view kCaptionEnd = "</CAPTION>";
 
 // Tags that end a measured line inside a cell, by name.
-const std::unordered_set<std::string_view>& LineEndingNames() {
-  static const std::unordered_set<std::string_view> names{
-      "<BR>", "<P>",  "<HR>",  "</P>",          "<DL>", "<DD>", "<DT>", "</DL>",
-      "</DD>", "</DT>", "<LI>", "</BLOCKQUOTE>", "</UL>", "</OL>"};
-  return names;
-}
+constexpr std::array<std::string_view, 14> kLineEndingNames{
+    "<BR>", "<P>",  "<HR>", "</P>", "<DL>",          "<DD>",  "<DT>",
+    "</DL>", "</DD>", "</DT>", "<LI>", "</BLOCKQUOTE>", "</UL>", "</OL>"};
 // ... and by their first three characters (headings, lists and quotations with attributes).
 constexpr std::string_view kLineEndingStarts = "<H1<H2<H3<H4<H5<H6<UL<OL<BL<P ";
+
+// A tag's characters as its upper-cased text has them: line breaks and TABs are blanks.
+char TagChar(char c) { return (c == '\r' || c == '\n' || c == '\t') ? ' ' : UpperAscii(c); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
@@ -88,6 +88,7 @@ class PortionScanner {
   // The last place where the text may be cut inside a row: after a tag or at white space.
   std::size_t lastSafe_ = 0;
   std::string tagText_;
+  std::string name_;
 };
 
 void PortionScanner::Restore(const ScanCarry& carry) {
@@ -220,23 +221,26 @@ bool PortionScanner::TakeLess() {
 
 void PortionScanner::TakeTag(std::size_t gt) {
   const std::size_t lt = pos_;
-  tagText_.clear();
-  for (std::size_t i = lt; i <= gt; ++i) {
-    char c = text_[i];
-    tagText_ += (c == '\r' || c == '\n' || c == '\t') ? ' ' : UpperAscii(c);
+  const std::string_view raw = text_.substr(lt, gt - lt + 1);
+  TableTagName(raw, name_);
+  const std::string_view name = name_;
+  // Only the table's own tags need their attributes.
+  const bool table = name.starts_with("<TABLE");
+  const bool caption = name.starts_with("<CAPTION");
+  if (table || caption || name == "<TR>" || name == "<TD>" || name == "<TH>") {
+    tagText_.clear();
+    for (char c : raw) tagText_ += TagChar(c);
   }
-  const std::string name = TableTagName(tagText_);
   pos_ = gt + 1;
   lastSafe_ = pos_;
   bool structure = true;
-  if (tagText_.starts_with("<TABLE")) {
+  if (table) {
     if (!(in_.startsTable && lt == 0)) out_.nested = true;
     std::size_t at = tagText_.find("BORDER");
     out_.border = at != std::string::npos && GetAttribute(tagText_, "BORDER") != "0";
     // Text before a nested table stays in its cell.
     KeepText(lt);
-  } else if (tagText_.starts_with("<CAPTION") &&
-             FindNoCase(text_, kCaptionEnd, gt + 1) != std::string_view::npos) {
+  } else if (caption && FindNoCase(text_, kCaptionEnd, gt + 1) != std::string_view::npos) {
     std::size_t end = FindNoCase(text_, kCaptionEnd, gt + 1);
     std::string_view inner = text_.substr(gt + 1, end - gt - 1);
     std::size_t first = inner.find_first_not_of(" \r\n\t");
@@ -278,8 +282,10 @@ void PortionScanner::TakeTag(std::size_t gt) {
   } else {
     structure = false;
     if (cellOpen_) {
-      if (LineEndingNames().contains(name) ||
-          kLineEndingStarts.find(std::string_view(tagText_).substr(0, 3)) != std::string::npos)
+      const char start[3] = {'<', TagChar(raw[1]), raw.size() > 2 ? TagChar(raw[2]) : '>'};
+      if (std::find(kLineEndingNames.begin(), kLineEndingNames.end(), name) !=
+              kLineEndingNames.end() ||
+          kLineEndingStarts.find(std::string_view(start, 3)) != std::string_view::npos)
         EndMeasuredLine();
       StartText(lt);
     }
@@ -300,11 +306,19 @@ bool PortionScanner::Step() {
       word_ = 0;
     }
     lastSafe_ = pos_;
-  } else {
-    OrdinaryInCell();
-    whiteSpace_ = false;
+    ++pos_;
+    return true;
   }
-  ++pos_;
+  // A stretch of ordinary characters.
+  std::size_t end = pos_ + 1;
+  while (end < text_.size() && text_[end] != '<' && !IsBlank(text_[end])) ++end;
+  if (cellOpen_) {
+    StartText(pos_);
+    word_ += static_cast<int>(end - pos_);
+    line_ += static_cast<int>(end - pos_);
+  }
+  whiteSpace_ = false;
+  pos_ = end;
   return true;
 }
 
@@ -382,15 +396,18 @@ PortionScan PortionScanner::Run() {
 
 }  // namespace
 
-std::string TableTagName(std::string_view upperTagText) {
-  std::size_t end = std::min<std::size_t>(2, upperTagText.size());
-  while (end < upperTagText.size() && upperTagText[end] != ' ' && upperTagText[end] != '>') ++end;
-  if (end < upperTagText.size() && upperTagText[end] == '>' && end > 2 &&
-      upperTagText[end - 1] == '/')
-    --end;
-  std::string name(upperTagText.substr(0, end));
+void TableTagName(std::string_view rawTag, std::string& name) {
+  name.clear();
+  std::size_t end = 0;
+  while (end < rawTag.size()) {
+    char c = TagChar(rawTag[end]);
+    if (c == '>' || (end >= 2 && c == ' ')) break;
+    name += c;
+    ++end;
+  }
+  if (end < rawTag.size() && rawTag[end] == '>' && name.size() > 2 && name.back() == '/')
+    name.pop_back();
   name += '>';
-  return name;
 }
 
 PortionScan ScanPortion(const ScanInput& input) { return PortionScanner(input).Run(); }

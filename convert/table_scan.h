@@ -77,6 +77,7 @@ struct ScanInput {
 
 PortionScan ScanPortion(const ScanInput& input);
 
-// The tag's name as the element families use it: "<", the characters from the second up
-// to the first blank or ">", and ">"; a "/" right before the ">" is not part of it.
-std::string TableTagName(std::string_view upperTagText);
+// The name of a tag (its text from "<" to ">") as the element families use it, upper-cased:
+// "<", the characters from the second up to the first blank, line break or ">" from the
+// third on, and ">"; a "/" right before the ">" is not part of it.
+void TableTagName(std::string_view rawTag, std::string& name);

@@ -17,23 +17,6 @@ constexpr std::size_t kFlushSize = 16384;
 // The progress window is drawn again after this many more output bytes.
 constexpr std::int64_t kRedrawBytes = 4096;
 
-// A cell's state: the layout fields start afresh, the styles, definition lists and list
-// styles carry over from the previous cell of the column.
-ParserState CellState(const ParserState& previous, int width, int alignment, int chunkKind) {
-  ParserState s;
-  s.styleDepth = previous.styleDepth;
-  s.styleStack = previous.styleStack;
-  s.defListLevel = previous.defListLevel;
-  s.defListBase = previous.defListBase;
-  s.looseDefinition = previous.looseDefinition;
-  s.listType = previous.listType;
-  s.listCounter = previous.listCounter;
-  s.width = width;
-  s.alignment = alignment;
-  s.chunkKind = chunkKind;
-  return s;
-}
-
 }  // namespace
 
 TableWriter::TableWriter(Browser& b, int width)
@@ -85,11 +68,34 @@ void TableWriter::AddLine(const std::string& line) {
   if (pending_.size() >= kFlushSize) Flush();
 }
 
-void TableWriter::FormatCell(std::size_t column, const TableCell& cell) {
+void TableWriter::ResetState(ParserState& s, int width, int alignment, int chunkKind) {
+  // The layout fields start afresh; the styles, definition lists and list styles carry over
+  // from the previous cell of the column. The carried arrays are swapped out and back, so
+  // that no cell allocates.
+  std::swap(s.styleStack, spare_.styleStack);
+  std::swap(s.listType, spare_.listType);
+  std::swap(s.listCounter, spare_.listCounter);
+  const int styleDepth = s.styleDepth;
+  const int defListLevel = s.defListLevel;
+  const int defListBase = s.defListBase;
+  const int looseDefinition = s.looseDefinition;
+  s = blank_;
+  std::swap(s.styleStack, spare_.styleStack);
+  std::swap(s.listType, spare_.listType);
+  std::swap(s.listCounter, spare_.listCounter);
+  s.styleDepth = styleDepth;
+  s.defListLevel = defListLevel;
+  s.defListBase = defListBase;
+  s.looseDefinition = looseDefinition;
+  s.width = width;
+  s.alignment = alignment;
+  s.chunkKind = chunkKind;
+}
+
+void TableWriter::FormatCell(std::size_t column, TableCell& cell) {
   ParserState& s = states_[column];
-  s = CellState(s, widths_[column], cell.alignment, 2);
-  std::string text = cell.text;
-  ParseChunk(b_, text, formatted_[column], s);
+  ResetState(s, widths_[column], cell.alignment, 2);
+  ParseChunk(b_, cell.text, formatted_[column], s);
 }
 
 void TableWriter::NoteCellLines(int lines) {
@@ -102,7 +108,7 @@ void TableWriter::NoteCellLines(int lines) {
   SetTableOutputBytes(b_, bytes, redraw);
 }
 
-void TableWriter::WriteRow(const TableRow& row, int cellsFound) {
+void TableWriter::WriteRow(TableRow& row, int cellsFound) {
   if (!row.continued || topBorder_) {
     AddLine(BorderLine(borders_, topBorder_ ? BorderKind::kTop : BorderKind::kMiddle, widths_));
     topBorder_ = false;
@@ -154,7 +160,7 @@ void TableWriter::WriteBottom() {
 void TableWriter::WriteCaption(const TableCaption& caption) {
   if (states_.empty()) states_.assign(1, ParserState{});
   ParserState& s = states_[0];
-  s = CellState(s, tableWidth_, caption.alignment, 1);
+  ResetState(s, tableWidth_, caption.alignment, 1);
   std::string text = caption.text;
   // The caption's lines count as page lines of their own, written after what is pending.
   while (!text.empty() && ParseChunk(b_, text, pending_, s) == ChunkEnd::kTable) {

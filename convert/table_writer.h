@@ -27,8 +27,9 @@ class TableWriter {
 
   // Each portion formats its cells with fresh states, one per column.
   void StartPortion();
-  // `cellsFound` is the number of cells of the portion (for the progress bar).
-  void WriteRow(const TableRow& row, int cellsFound);
+  // `cellsFound` is the number of cells of the portion (for the progress bar). The cells'
+  // texts are used up.
+  void WriteRow(TableRow& row, int cellsFound);
   bool RowsWritten() const { return rowsWritten_; }
   void WriteBottom();
   void WriteCaption(const TableCaption& caption);
@@ -37,7 +38,8 @@ class TableWriter {
 
  private:
   void AddLine(const std::string& line);
-  void FormatCell(std::size_t column, const TableCell& cell);
+  void ResetState(ParserState& s, int width, int alignment, int chunkKind);
+  void FormatCell(std::size_t column, TableCell& cell);
   void NoteCellLines(int lines);
 
   Browser& b_;
@@ -48,6 +50,8 @@ class TableWriter {
   bool topBorder_ = true;
   bool rowsWritten_ = false;
   std::vector<ParserState> states_;
+  const ParserState blank_;
+  ParserState spare_;
   std::vector<std::string> formatted_;
   std::vector<std::size_t> readFrom_;
   std::string pending_;
