@@ -3,7 +3,9 @@
 # columns, on deterministic corpora (mixed intranet HTML of 1, 10 and 100 MB, 10 MB of
 # text). Runs alternate between the programs; the table gives the median time, MB/s, the
 # peak memory and each program's throughput against the fastest peer.
-# $1 is the quorvane binary. RUNS (default 5; 3 for the 100 MB file) sets the rounds.
+# $1 is the quorvane binary. RUNS (default 5; 3 for the 100 MB file) sets the rounds; on
+# the 100 MB file the peers run once each, and a peer run longer than PEER_TIMEOUT seconds
+# (default 120) is stopped and shown as such.
 set -euo pipefail
 quorvane=$(realpath "${1:?usage: convert_bench.sh QUORVANE}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -48,37 +50,56 @@ done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A best
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+memfile=$(mktemp)
+trap 'rm -f "$results" "$memfile"' EXIT
+peer_timeout=${PEER_TIMEOUT:-120}
 for name in mixed-1mb.htm mixed-10mb.htm mixed-100mb.htm text-10mb.txt; do
   file="$out/$name"
   runs=${RUNS:-5}
-  [[ $name == mixed-100mb.htm ]] && runs=${RUNS:-3}
-  declare -A times=() memory=()
+  big=0
+  [[ $name == mixed-100mb.htm ]] && runs=${RUNS:-3} && big=1
+  declare -A times=() memory=() failed=()
   for ((round = 1; round <= runs; round++)); do
     for program in "${programs[@]}"; do
+      if [ "$program" != quorvane ] && { [ $big = 1 ] && [ $round -gt 1 ] || [ -n "${failed[$program]:-}" ]; }; then
+        continue
+      fi
+      limit=600
+      [ "$program" != quorvane ] && limit=$peer_timeout
       cmd=$(command_for "$program" "$file")
       start=$(date +%s.%N)
-      peak=$( { /usr/bin/time -f "%M" timeout 600 $cmd >/dev/null 2>/dev/null; } 2>&1 | tail -1) || peak=fail
-      end=$(date +%s.%N)
-      times[$program]+="$(echo "$end - $start" | bc -l) "
-      if [[ $peak =~ ^[0-9]+$ ]] && { [ -z "${memory[$program]:-}" ] || [ "$peak" -gt "${memory[$program]}" ]; }; then
-        memory[$program]=$peak
+      if /usr/bin/time -f "%M" -o "$memfile" timeout "$limit" $cmd >/dev/null 2>/dev/null; then
+        end=$(date +%s.%N)
+        peak=$(tail -1 "$memfile")
+        times[$program]+="$(echo "$end - $start" | bc -l) "
+        if [ -z "${memory[$program]:-}" ] || [ "$peak" -gt "${memory[$program]}" ]; then
+          memory[$program]=$peak
+        fi
+      else
+        failed[$program]=1
       fi
     done
   done
   size=$(stat -c %s "$file")
   for program in "${programs[@]}"; do
+    if [ -n "${failed[$program]:-}" ] || [ -z "${times[$program]:-}" ]; then
+      echo "$name $program fail 0 0" >> "$results"
+      continue
+    fi
     t=$(echo "${times[$program]}" | tr ' ' '\n' | grep . | median)
     mbs=$(echo "$size / 1048576 / $t" | bc -l)
     echo "$name $program $t $mbs ${memory[$program]:-0}" >> "$results"
   done
-  unset times memory
+  unset times memory failed
 done
 
 printf '\n%-16s %-9s %10s %9s %9s %9s\n' file program median_s MB/s peak_MB vs_peer
 while read -r name program t mbs kb; do
+  if [ "$t" = fail ]; then
+    printf '%-16s %-9s %10s %9s %9s %9s\n' "$name" "$program" ">$peer_timeout" - - -
+    continue
+  fi
   fastest=$(awk -v n="$name" '$1 == n && $2 != "quorvane" { if ($4 > m) m = $4 } END { print m + 0 }' "$results")
   ratio=$(awk -v a="$mbs" -v f="$fastest" 'BEGIN { if (f > 0) printf "%.2fx", a / f; else print "-" }')
   printf '%-16s %-9s %10.3f %9.1f %9.1f %9s\n' "$name" "$program" "$t" "$mbs" "$(echo "$kb / 1024" | bc -l)" "$ratio"
@@ -86,4 +107,6 @@ done < "$results"
 
 t10=$(awk '$1 == "mixed-10mb.htm" && $2 == "quorvane" { print $3 }' "$results")
 t100=$(awk '$1 == "mixed-100mb.htm" && $2 == "quorvane" { print $3 }' "$results")
-printf '\nquorvane, 100 MB time / 10 MB time: %.2f (linear is about 10)\n' "$(echo "$t100 / $t10" | bc -l)"
+if [[ $t10 =~ ^[0-9.]+$ && $t100 =~ ^[0-9.]+$ ]]; then
+  printf '\nquorvane, 100 MB time / 10 MB time: %.2f (linear is about 10)\n' "$(echo "$t100 / $t10" | bc -l)"
+fi

@@ -3,28 +3,19 @@
 #include "convert/htmparse.h"
 
 std::string GetAttribute(std::string_view tagText, std::string_view name) {
-  std::string value;
   std::size_t at = tagText.find(name);
-  if (at == std::string_view::npos) return value;
-  bool started = false;
-  bool quoted = false;
-  for (std::size_t i = at + name.size(); i < tagText.size(); ++i) {
-    char c = tagText[i];
-    if (c == ' ') {
-      if (!started) continue;
-      if (!quoted) break;
-      value += c;
-    } else if (c == '=') {
-      if (started) value += c;
-    } else if (c == '>') {
-      break;
-    } else if (c == '"') {
-      if (started) break;
-      started = quoted = true;
-    } else {
-      started = true;
-      value += c;
-    }
-  }
-  return value;
+  if (at == std::string_view::npos) return {};
+  // Blanks and "=" before the value are skipped; a double quote opens a quoted value, in
+  // which blanks belong to it. The value ends at ">", at a double quote, or (unquoted) at a
+  // blank; so it is always one stretch of the tag.
+  std::size_t i = at + name.size();
+  while (i < tagText.size() && (tagText[i] == ' ' || tagText[i] == '=')) ++i;
+  if (i >= tagText.size() || tagText[i] == '>') return {};
+  const bool quoted = tagText[i] == '"';
+  if (quoted) ++i;
+  std::size_t end = i;
+  while (end < tagText.size() && tagText[end] != '>' && tagText[end] != '"' &&
+         (quoted || tagText[end] != ' '))
+    ++end;
+  return std::string(tagText.substr(i, end - i));
 }

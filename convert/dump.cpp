@@ -1,5 +1,6 @@
 #include "convert/dump.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -42,7 +43,17 @@ bool PrintableAscii(std::uint64_t word) {
   return ((word & kHigh) | below | isDel) == 0;
 }
 
-void AppendGlyphs(std::string_view line, std::string& printed) {
+// The UTF-8 text of every byte's glyph.
+using GlyphTable = std::array<std::string, 256>;
+
+GlyphTable MakeGlyphTable() {
+  GlyphTable table;
+  for (int byte = 0; byte < 256; ++byte)
+    cp437::AppendUtf8(table[byte], cp437::Glyph(static_cast<unsigned char>(byte)));
+  return table;
+}
+
+void AppendGlyphs(std::string_view line, const GlyphTable& glyphs, std::string& printed) {
   std::size_t start = 0;
   std::size_t i = 0;
   while (i + 8 <= line.size()) {
@@ -55,33 +66,35 @@ void AppendGlyphs(std::string_view line, std::string& printed) {
     unsigned char byte = static_cast<unsigned char>(line[i]);
     if (byte >= 0x20 && byte < 0x7F) continue;
     printed.append(line, start, i - start);
-    cp437::AppendUtf8(printed, cp437::Glyph(byte));
+    printed += glyphs[byte];
     start = i + 1;
   }
   printed.append(line, start);
 }
 
 // The visible text of a page line, appended as glyphs: the codes left out.
-void AppendVisibleGlyphs(const std::string& line, std::string& printed) {
+void AppendVisibleGlyphs(const std::string& line, const GlyphTable& glyphs,
+                         std::string& printed) {
   std::size_t at = 0;
   for (;;) {
     std::size_t code = line.find('\xAE', at);
     if (code == std::string::npos) break;
-    AppendGlyphs(std::string_view(line).substr(at, code - at), printed);
+    AppendGlyphs(std::string_view(line).substr(at, code - at), glyphs, printed);
     std::size_t end = line.find('\xAF', code);
     if (end == std::string::npos) return;
     at = end + 1;
   }
-  AppendGlyphs(std::string_view(line).substr(at), printed);
+  AppendGlyphs(std::string_view(line).substr(at), glyphs, printed);
 }
 
 void PrintPageLines(Browser& b, std::ostream& out) {
+  const GlyphTable glyphs = MakeGlyphTable();
   std::string printed;
   int state = kReaderRestart;
   for (int line = 1; line <= b.page.pageLineCount; ++line) {
     std::string text = ReadPageLine(b, 1, state);
     if (state == kReaderEnd) break;
-    AppendVisibleGlyphs(text, printed);
+    AppendVisibleGlyphs(text, glyphs, printed);
     printed += '\n';
     if (printed.size() >= kPiece) {
       out << printed;

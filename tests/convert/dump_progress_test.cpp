@@ -1,0 +1,121 @@
+// The --dump and --page commands, and the progress window.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "convert/dump.h"
+#include "convert/htmparse.h"
+#include "convert/progress.h"
+#include "platform/forms/application.h"
+#include "tests/convert/convert_support.h"
+
+namespace {
+
+// The dump commands write their page file in TMPDIR: a directory of the test's own.
+class DumpCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* old = std::getenv("TMPDIR");
+    if (old != nullptr) oldTmp_ = old;
+    setenv("TMPDIR", scratch.Str().c_str(), 1);
+  }
+  void TearDown() override {
+    if (oldTmp_.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", oldTmp_.c_str(), 1);
+  }
+  int Run(const std::string& command, const std::string& file) {
+    out.str("");
+    err.str("");
+    return RunDumpCommand({command, file}, out, err);
+  }
+  bool ScratchEmpty() const { return std::filesystem::is_empty(scratch.Path()); }
+
+  testing_support::TempDir docs;
+  testing_support::TempDir scratch;
+  std::ostringstream out;
+  std::ostringstream err;
+
+ private:
+  std::string oldTmp_;
+};
+
+TEST_F(DumpCommand, DumpPrintsTheLinesWithoutCodesAsUtf8) {
+  std::string file = docs.Write("a.htm", "<HTML><BODY><B>bold</B> &amp; <A HREF=x>link</A>"
+                                         "<HR WIDTH=10%></BODY>")
+                         .string();
+  EXPECT_EQ(Run("--dump", file), 0);
+  EXPECT_EQ(out.str(), "bold & link\n" + std::string(35, ' ') + "\xE2\x94\x80\xE2\x94\x80"
+                       "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\n\n");
+  EXPECT_EQ(err.str(), "");
+  EXPECT_TRUE(ScratchEmpty());
+}
+
+TEST_F(DumpCommand, PageWritesThePageFileItself) {
+  std::string source = "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY><A HREF=x.htm>x</A></BODY>";
+  std::string file = docs.Write("b.htm", source).string();
+  EXPECT_EQ(Run("--page", file), 0);
+  EXPECT_TRUE(ScratchEmpty());
+  EXPECT_NE(out.str().find("Title: T\r\n"), std::string::npos);
+  TestBrowser t;
+  Converted page = ConvertDocument(t, source);
+  EXPECT_EQ(out.str(), page.bytes);
+}
+
+TEST_F(DumpCommand, MissingEmptyAndBinaryFilesFail) {
+  EXPECT_EQ(Run("--dump", (docs.Path() / "none.htm").string()), 1);
+  EXPECT_NE(err.str().find("does not exist"), std::string::npos);
+  EXPECT_EQ(Run("--page", docs.Write("empty.htm", "").string()), 1);
+  EXPECT_EQ(err.str(), "This file has no readable characters\n");
+  EXPECT_EQ(Run("--dump", docs.Write("bin.dat", std::string(64, '\0')).string()), 1);
+  EXPECT_NE(err.str().find(" appears to be a binary file, not an HTML/Text file.\n"),
+            std::string::npos);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_TRUE(ScratchEmpty());
+}
+
+TEST(ProgressWindow, LayoutLabelsAndHiding) {
+  TestBrowser t;
+  Browser& b = *t;
+  ShowProgress(b, "D:\\DOC.HTM");
+  ASSERT_TRUE(b.convert.frmProgress);
+  ProgressWindow& window = *b.convert.frmProgress;
+  EXPECT_EQ(window.caption, "D:\\DOC.HTM");
+  EXPECT_EQ(window.left, 11);
+  EXPECT_EQ(window.top, 6);
+  EXPECT_EQ(window.width, 62);
+  EXPECT_EQ(window.height, 10);
+  EXPECT_FALSE(window.hscTable.visible);
+  EXPECT_FALSE(window.lblTable.visible);
+  UpdateProgress(b, 2048, 8192, 1000);
+  EXPECT_EQ(window.hscParse.Value(), 250);
+  EXPECT_EQ(window.lblParse.caption, " 2048 Bytes of  8192");
+  EXPECT_EQ(window.lblRead.caption, "Output bytes:  1000");
+  EXPECT_NE(t.Row(7).find("Parsing HTML File"), std::string::npos) << t.Row(7);
+  HideProgress(b);
+  EXPECT_FALSE(b.convert.frmProgress);
+  EXPECT_EQ(t.Row(7).find("Parsing HTML File"), std::string::npos);
+}
+
+TEST(ProgressWindow, TracksAConversionAndTakesTheTitle) {
+  TestBrowser t;
+  Browser& b = *t;
+  std::string source = "<HTML><HEAD><TITLE>Shown</TITLE></HEAD><BODY>" + std::string(9000, 'w');
+  t.dir.Write("doc.htm", source);
+  b.dos.Files().CloseAll();
+  ASSERT_EQ(b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output), dos::Error::None);
+  ASSERT_TRUE(ConvertSourceFile(b, t.Dos("doc.htm")));
+  ASSERT_TRUE(b.convert.frmProgress);
+  ProgressWindow& window = *b.convert.frmProgress;
+  EXPECT_EQ(window.caption, "Shown");
+  EXPECT_EQ(window.hscParse.Value(), 1000);
+  const std::string length = std::to_string(source.size());
+  EXPECT_EQ(window.lblParse.caption, " " + length + " Bytes of  " + length);
+  HideProgress(b);
+}
+
+}  // namespace
