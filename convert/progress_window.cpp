@@ -34,7 +34,10 @@ ProgressWindow* Window(Browser& b) {
   return b.convert.showProgress && b.forms ? b.convert.frmProgress.get() : nullptr;
 }
 
-std::string WithBlank(std::int64_t value) { return " " + std::to_string(value); }
+std::string WithBlank(std::int64_t value) {
+  std::string text(1, ' ');
+  return text.append(std::to_string(value));
+}
 
 }  // namespace
 
