@@ -56,18 +56,19 @@ GlyphTable MakeGlyphTable() {
 void AppendGlyphs(std::string_view line, const GlyphTable& glyphs, std::string& printed) {
   std::size_t start = 0;
   std::size_t i = 0;
-  while (i + 8 <= line.size()) {
+  while (i < line.size()) {
     std::uint64_t word;
-    std::memcpy(&word, line.data() + i, 8);
-    if (!PrintableAscii(word)) break;
-    i += 8;
-  }
-  for (; i < line.size(); ++i) {
+    if (i + 8 <= line.size() && (std::memcpy(&word, line.data() + i, 8), PrintableAscii(word))) {
+      i += 8;
+      continue;
+    }
     unsigned char byte = static_cast<unsigned char>(line[i]);
-    if (byte >= 0x20 && byte < 0x7F) continue;
-    printed.append(line, start, i - start);
-    printed += glyphs[byte];
-    start = i + 1;
+    if (byte < 0x20 || byte >= 0x7F) {
+      printed.append(line, start, i - start);
+      printed += glyphs[byte];
+      start = i + 1;
+    }
+    ++i;
   }
   printed.append(line, start);
 }
