@@ -61,14 +61,14 @@ void Form::Paint(Canvas& canvas) {
   }
 }
 
-void Form::EnsureLoaded() {
+void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
   if (onLoad) onLoad();
 }
 
 void Form::Show() {
-  EnsureLoaded();
+  Load();
   visible = true;
   app_->BringToFront(*this);
   if (!focused_ || !focused_->EffectivelyVisible()) FocusFirst();

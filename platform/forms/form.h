@@ -2,6 +2,8 @@
 // A window: caption, frame, an optional menu bar on its top inner row, and child controls.
 // Show() shows it beside the others; ShowModal() runs the event loop until it is hidden.
 // Unload() hides it and forgets that it was loaded, so the next show raises Load again.
+// Load() raises Load without showing, so that code can set controls after the Load handler
+// and before the show (a caption the handler would otherwise overwrite).
 
 #include <functional>
 #include <string>
@@ -35,6 +37,7 @@ class Form : public Control {
   // Sees every key before the focused control; returns true when it used the key.
   std::function<bool(const KeyInput& key)> onKeyPreview;
 
+  void Load();
   void Show();
   void ShowModal();
   void Hide();
@@ -65,8 +68,6 @@ class Form : public Control {
   void Detach() { app_ = nullptr; }
 
  private:
-  void EnsureLoaded();
-
   Application* app_;
   Control* focused_ = nullptr;
   bool loaded_ = false;

@@ -5,6 +5,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/button.h"
+#include "platform/forms/label.h"
 #include "platform/forms/menu_controller.h"
 #include "platform/terminal/headless_terminal.h"
 
@@ -127,6 +128,34 @@ TEST(Application, UnloadRaisesLoadAgainAtTheNextShow) {
   window.Show();
   EXPECT_EQ(loads, 2);
   EXPECT_EQ(unloads, 1);
+}
+
+// A window whose Load handler sets a caption that one caller replaces: loaded first, the
+// caller's caption survives the show, and the handler runs once.
+TEST(Application, LoadBeforeTheShowKeepsWhatCodeSetsAfterTheLoadHandler) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form window(app, "frmDUZUtils");
+  window.Move(0, 3, 80, 18);
+  Label& topic = window.AddOwned<Label>("lblSelectTopic", "Select file to display:");
+  topic.Move(1, 1, 26, 1);
+  int loads = 0;
+  window.onLoad = [&] {
+    ++loads;
+    topic.caption = "Open File";
+  };
+  window.Load();
+  EXPECT_TRUE(window.Loaded());
+  EXPECT_FALSE(window.visible);
+  topic.caption = "Select Application";
+  window.Show();
+  app.Refresh();
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(terminal.RowText(5, 2, 18), "Select Application");
+  window.Unload();
+  window.Show();
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(topic.caption, "Open File");
 }
 
 }  // namespace
