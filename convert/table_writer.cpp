@@ -51,7 +51,7 @@ void TableWriter::Flush() {
   pending_.clear();
 }
 
-void TableWriter::AddLine(const std::string& line) {
+void TableWriter::AddLine(const std::string& line, int width) {
   pending_ += line;
   pending_ += kCrLf;
   ConvertState& c = b_.convert;
@@ -64,7 +64,7 @@ void TableWriter::AddLine(const std::string& line) {
         b_.dos.Files().Position(1) + static_cast<std::int64_t>(pending_.size());
   }
   // Every column of a table wider than the page can be scrolled to.
-  page.pageMaxWidth = std::max(page.pageMaxWidth, tableWidth_);
+  page.pageMaxWidth = std::max(page.pageMaxWidth, width);
   if (pending_.size() >= kFlushSize) Flush();
 }
 
@@ -110,7 +110,8 @@ void TableWriter::NoteCellLines(int lines) {
 
 void TableWriter::WriteRow(TableRow& row, int cellsFound) {
   if (!row.continued || topBorder_) {
-    AddLine(BorderLine(borders_, topBorder_ ? BorderKind::kTop : BorderKind::kMiddle, widths_));
+    AddLine(BorderLine(borders_, topBorder_ ? BorderKind::kTop : BorderKind::kMiddle, widths_),
+            tableWidth_);
     topBorder_ = false;
   }
   rowsWritten_ = true;
@@ -132,6 +133,8 @@ void TableWriter::WriteRow(TableRow& row, int cellsFound) {
     more = false;
     RowLine row_line(borders_, line_);
     int cellLines = 0;
+    // A cell line wider than its column (a list marker in a narrow one) widens the row line.
+    int width = tableWidth_;
     for (std::size_t col = 0; col < columns; ++col) {
       std::string_view text = formatted_[col];
       std::size_t from = readFrom_[col];
@@ -142,19 +145,21 @@ void TableWriter::WriteRow(TableRow& row, int cellsFound) {
       std::size_t end = text.find(kCrLf, from);
       if (end == std::string_view::npos) end = text.size();
       std::string_view cell = text.substr(from, end - from);
-      row_line.Cell(cell, VisibleWidth(cell), widths_[col]);
+      const int visible = VisibleWidth(cell);
+      row_line.Cell(cell, visible, widths_[col]);
+      width += std::max(0, visible - widths_[col]);
       readFrom_[col] = std::min(text.size(), end + kCrLf.size());
       ++cellLines;
       if (readFrom_[col] < text.size()) more = true;
     }
     row_line.End();
-    AddLine(line_);
+    AddLine(line_, width);
     NoteCellLines(cellLines);
   }
 }
 
 void TableWriter::WriteBottom() {
-  AddLine(BorderLine(borders_, BorderKind::kBottom, widths_));
+  AddLine(BorderLine(borders_, BorderKind::kBottom, widths_), tableWidth_);
 }
 
 void TableWriter::WriteCaption(const TableCaption& caption) {

@@ -37,7 +37,8 @@ class TableWriter {
   void Flush();
 
  private:
-  void AddLine(const std::string& line);
+  // Adds a page line of `width` visible columns.
+  void AddLine(const std::string& line, int width);
   void ResetState(ParserState& s, int width, int alignment, int chunkKind);
   void FormatCell(std::size_t column, TableCell& cell);
   void NoteCellLines(int lines);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "convert/dump.h"
+#include "convert/htmparse.h"
 #include "convert/table_layout.h"
 #include "tests/convert/convert_support.h"
 
@@ -111,6 +113,35 @@ TEST(TableBadInput, AWordOf100000CharactersIsCutIntoPageWideLines) {
     EXPECT_EQ(xs, 100000u) << size;
     EXPECT_EQ(widest, 78u) << size;
   }
+}
+
+// Inputs the fuzz target found; each once made an unsound page file.
+TEST(TableBadInput, FuzzFindingsStaySound) {
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(QV_FIXTURES) + "/convert/tables")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("fuzz-")) continue;
+    ++files;
+    const std::string source = testing_support::ReadFileBytes(entry.path());
+    for (std::size_t size : {kWhole, std::size_t{3}}) {
+      TestBrowser t;
+      std::ostringstream messages;
+      t->convert.messageSink = &messages;
+      t.dir.Write("doc.htm", source);
+      Browser& b = *t;
+      b.convert.chunkSize = size;
+      b.convert.showProgress = false;
+      b.dos.Files().CloseAll();
+      ASSERT_EQ(b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output), dos::Error::None);
+      ASSERT_EQ(b.dos.Open(2, t.Dos("doc.htm"), dos::OpenMode::BinaryRead), dos::Error::None);
+      ConvertHtml(b, t.Dos("doc.htm"));
+      b.dos.Files().CloseAll();
+      PageCheck check = CheckPageFile(testing_support::ReadFileBytes(t.dir.Path() / "page.pg"));
+      EXPECT_TRUE(check.Sound()) << name << ": " << check.problems.front();
+    }
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace

@@ -204,4 +204,25 @@ TEST(TableLayout, ALongTableInPortions) {
   }
 }
 
+// Pages of the kind the intranet has, with their expected lines beside them (codes and box
+// lines as their glyphs, in UTF-8).
+TEST(TableLayout, FixturePagesAsExpected) {
+  for (const char* name : {"staff", "schedule", "nested"}) {
+    const std::string base = std::string(QV_FIXTURES) + "/convert/tables/" + name;
+    const std::string source = testing_support::ReadFileBytes(base + ".htm");
+    const std::string expected = testing_support::ReadFileBytes(base + ".txt");
+    ASSERT_FALSE(source.empty()) << base;
+    for (std::size_t size : {kWhole, std::size_t{4096}, std::size_t{5}}) {
+      TestBrowser t;
+      std::ostringstream messages;
+      t->convert.messageSink = &messages;
+      Converted page = ConvertDocument(t, source, size);
+      std::string shown;
+      for (const std::string& line : Shown(page)) shown += line + "\n";
+      EXPECT_EQ(shown, expected) << name << " in chunks of " << size;
+      EXPECT_TRUE(page.check.Sound()) << name << ": " << page.check.problems.front();
+    }
+  }
+}
+
 }  // namespace
