@@ -204,6 +204,23 @@ TEST(TableLayout, ALongTableInPortions) {
   }
 }
 
+// Widths are fixed by the first portion; a column that only a later portion has gets a width
+// of its own, and the lines from there on are drawn with it, so no cell is lost.
+TEST(TableLayout, ALaterPortionWithMoreColumns) {
+  std::string rows;
+  for (int i = 0; i < 700; ++i) rows += "<TR><TD>aa</TD><TD>bb</TD></TR>\n";
+  TestBrowser t;
+  Converted page = ConvertTable(t, "<TABLE BORDER>" + rows + "<TR><TD>x<TD>y<TD>zzz</TABLE>");
+  const std::vector<std::string> lines = Shown(page);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "┌────┬────┐");
+  EXPECT_EQ(lines[1], "│ aa │ bb │");
+  EXPECT_EQ(lines[lines.size() - 3], "├────┼────┼─────┤");
+  EXPECT_EQ(lines[lines.size() - 2], "│ x  │ y  │ zzz │");
+  EXPECT_EQ(lines[lines.size() - 1], "└────┴────┴─────┘");
+  EXPECT_TRUE(page.check.Sound()) << page.check.problems.front();
+}
+
 // Pages of the kind the intranet has, with their expected lines beside them (codes and box
 // lines as their glyphs, in UTF-8).
 TEST(TableLayout, FixturePagesAsExpected) {
