@@ -11,6 +11,10 @@ namespace forms {
 namespace {
 constexpr unsigned char kCheckMark = 251;    // √
 constexpr unsigned char kSubmenuArrow = 16;  // ►
+constexpr unsigned char kMoreAbove = 30;     // ▲
+constexpr unsigned char kMoreBelow = 31;     // ▼
+// Menus keep to the rows every terminal shows: one of 24 rows leaves out the caption row.
+constexpr int kMenuRows = Screen::kHeight - 1;
 
 std::uint8_t C(int colour) {
   return static_cast<std::uint8_t>(colour & 15);
@@ -64,17 +68,28 @@ std::vector<MenuController::Box> MenuController::Boxes() const {
       textWidth = std::max(textWidth, static_cast<int>(child->Text().size()));
       shortcutWidth = std::max(shortcutWidth, static_cast<int>(child->ShortcutText().size()));
     }
-    box.height = static_cast<int>(box.rows.size()) + 2;
+    int total = static_cast<int>(box.rows.size());
+    // A menu dropped from the bar stays below it; a submenu may use every row.
+    int rowsFree = level == 0 ? kMenuRows - anchorRow : kMenuRows;
+    box.height = std::min(total + 2, std::max(rowsFree, 3));
     box.width = 4 + textWidth + (shortcutWidth ? shortcutWidth + 2 : 0);
     if (box.col + box.width > Screen::kWidth) {
       box.col = level == 0 ? Screen::kWidth - box.width : boxes.back().col - box.width + 1;
     }
     box.col = std::max(box.col, 0);
-    if (box.row + box.height > Screen::kHeight) box.row = std::max(Screen::kHeight - box.height, 0);
-    // The next level opens beside the highlighted row of this one.
+    if (box.row + box.height > kMenuRows) box.row = std::max(kMenuRows - box.height, 0);
     MenuItem* next = path_[level + 1];
-    auto at = std::find(box.rows.begin(), box.rows.end(), next);
-    anchorRow = box.row + static_cast<int>(at - box.rows.begin());
+    auto found = std::find(box.rows.begin(), box.rows.end(), next);
+    int at = found == box.rows.end() ? 0 : static_cast<int>(found - box.rows.begin());
+    if (scroll_.size() <= level) scroll_.resize(level + 1, Scroll{nullptr, 0});
+    Scroll& scroll = scroll_[level];
+    if (scroll.menu != menu) scroll = Scroll{menu, 0};
+    scroll.first = std::clamp(scroll.first, 0, std::max(0, total - box.Shown()));
+    if (at < scroll.first) scroll.first = at;
+    if (at >= scroll.first + box.Shown()) scroll.first = at - box.Shown() + 1;
+    box.first = scroll.first;
+    // The next level opens beside the highlighted row of this one.
+    anchorRow = box.row + at - box.first;
     anchorCol = box.col + box.width - 1;
     boxes.push_back(std::move(box));
   }
@@ -84,6 +99,7 @@ std::vector<MenuController::Box> MenuController::Boxes() const {
 void MenuController::Open(Form& form, MenuItem& barItem, bool dropDown) {
   form_ = &form;
   path_ = {&barItem};
+  scroll_.clear();
   if (dropDown && barItem.HasChildren()) {
     if (MenuItem* first = FirstAvailable(barItem)) path_.push_back(first);
   }
@@ -167,6 +183,39 @@ void MenuController::MoveInMenu(int direction) {
   path_.back() = items[(current + direction + count) % count];
 }
 
+void MenuController::JumpInMenu(int steps) {
+  MenuItem* menu = path_[path_.size() - 2];
+  std::vector<MenuItem*> items;
+  for (const auto& child : menu->Children())
+    if (child->Available()) items.push_back(child.get());
+  if (items.empty()) return;
+  auto at = std::find(items.begin(), items.end(), path_.back());
+  int current = at == items.end() ? 0 : static_cast<int>(at - items.begin());
+  path_.back() = items[std::clamp(current + steps, 0, static_cast<int>(items.size()) - 1)];
+}
+
+void MenuController::ScrollMenu(std::size_t level, int rows) {
+  auto boxes = Boxes();
+  if (level >= boxes.size()) return;
+  const Box& box = boxes[level];
+  int total = static_cast<int>(box.rows.size());
+  int first = std::clamp(box.first + rows, 0, std::max(0, total - box.Shown()));
+  if (first == box.first) return;
+  scroll_[level].first = first;
+  auto found = std::find(box.rows.begin(), box.rows.end(), path_[level + 1]);
+  int at = static_cast<int>(found - box.rows.begin());
+  if (at >= first && at < first + box.Shown()) return;
+  // The highlight moves to the nearest available item in view, closing its submenus.
+  int last = first + box.Shown() - 1;
+  for (int i = 0; i < box.Shown(); ++i) {
+    MenuItem* item = box.rows[at < first ? first + i : last - i];
+    if (!item->Available()) continue;
+    path_.resize(level + 1);
+    path_.push_back(item);
+    return;
+  }
+}
+
 void MenuController::HandleKey(const KeyInput& key) {
   if (!form_ || path_.empty()) return;
   if (key.keyAscii == kAsciiEscape) {
@@ -206,6 +255,21 @@ void MenuController::HandleKey(const KeyInput& key) {
         if (path_[0]->HasChildren()) Enter(*path_[0]);
       } else {
         MoveInMenu(key.keyCode == kKeyDown ? 1 : -1);
+      }
+      return;
+    case kKeyPageUp:
+    case kKeyPageDown:
+    case kKeyHome:
+    case kKeyEnd:
+      if (path_.size() >= 2) {
+        auto boxes = Boxes();
+        int page = std::max(1, boxes.back().Shown() - 1);
+        int far = static_cast<int>(boxes.back().rows.size());
+        int steps = key.keyCode == kKeyPageUp     ? -page
+                    : key.keyCode == kKeyPageDown ? page
+                    : key.keyCode == kKeyHome     ? -far
+                                                  : far;
+        JumpInMenu(steps);
       }
       return;
     default:
@@ -255,8 +319,16 @@ bool MenuController::HandleMouse(Form& form, const MouseInput& mouse) {
       if (mouse.x < box.col || mouse.x >= box.col + box.width || mouse.y < box.row ||
           mouse.y >= box.row + box.height)
         continue;
-      if (r < 0 || r >= static_cast<int>(box.rows.size())) return true;
-      MenuItem* item = box.rows[r];
+      if (mouse.action == MouseAction::kWheelUp || mouse.action == MouseAction::kWheelDown) {
+        ScrollMenu(level, mouse.action == MouseAction::kWheelDown ? 3 : -3);
+        return true;
+      }
+      if (r < 0 || r >= box.Shown()) {
+        // The frame above or below the shown items scrolls a long menu.
+        if (press && mouse.button == kLeftButton) ScrollMenu(level, r < 0 ? -1 : 1);
+        return true;
+      }
+      MenuItem* item = box.rows[box.first + r];
       if (!item->Available() || mouse.button != kLeftButton) return true;
       if (press || release) {
         path_.resize(level + 1);
@@ -328,9 +400,12 @@ void MenuController::PaintMenus(Screen& screen) {
     canvas.Fill(Cell{' ', C(theme.menuText), C(theme.menu)});
     canvas.Box(theme.menuText, theme.menu);
     MenuItem* lit = path_[level + 1];
-    for (std::size_t i = 0; i < box.rows.size(); ++i) {
-      MenuItem& item = *box.rows[i];
-      int row = static_cast<int>(i) + 1;
+    if (box.first > 0) canvas.Put(0, box.width - 2, kMoreAbove, theme.menuText, theme.menu);
+    if (box.first + box.Shown() < static_cast<int>(box.rows.size()))
+      canvas.Put(box.height - 1, box.width - 2, kMoreBelow, theme.menuText, theme.menu);
+    for (int i = 0; i < box.Shown(); ++i) {
+      MenuItem& item = *box.rows[box.first + i];
+      int row = i + 1;
       if (item.IsSeparator()) {
         canvas.Put(row, 0, 195, theme.menuText, theme.menu);
         for (int c = 1; c < box.width - 1; ++c) canvas.Put(row, c, 196, theme.menuText, theme.menu);

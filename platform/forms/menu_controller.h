@@ -2,7 +2,9 @@
 // The menu bar in use: which form's bar is active, the chain of highlighted items (the bar
 // item, then one item in each open menu), keyboard and mouse inside the menus, and drawing
 // of the bar and the open menus. Hidden items are not shown; disabled items are shown dimmed;
-// both are skipped and cannot be chosen.
+// both are skipped and cannot be chosen. A menu with more items than the screen has rows
+// (a long table of contents) shows a part of them that follows the highlight; marks on its
+// frame say that more lie above or below, and a click on the frame or the wheel scrolls.
 
 #include <vector>
 
@@ -48,6 +50,13 @@ class MenuController {
     MenuItem* menu;
     int row, col, height, width;  // screen cells, frame included
     std::vector<MenuItem*> rows;  // visible items, one a row
+    int first = 0;                // the item in the box's first row
+    int Shown() const { return height - 2; }
+  };
+  // The first shown item of an open menu, kept from one drawing to the next.
+  struct Scroll {
+    const MenuItem* menu;
+    int first;
   };
 
   std::vector<BarSlot> BarSlots(Form& form) const;
@@ -57,11 +66,17 @@ class MenuController {
   void Enter(MenuItem& item);  // opens a submenu or chooses the item
   void MoveOnBar(int direction);
   void MoveInMenu(int direction);
+  // Moves the highlight by `steps` available items without wrapping (PgUp, PgDn, Home, End).
+  void JumpInMenu(int steps);
+  // Scrolls the menu of path_[level] by `rows`; a highlight that leaves the view follows it.
+  void ScrollMenu(std::size_t level, int rows);
   MenuItem* BarItemWithLetter(Form& form, char letter) const;
 
   Application& app_;
   Form* form_ = nullptr;
   std::vector<MenuItem*> path_;
+  // One a level of open menus; Boxes() keeps the highlighted item inside the view.
+  mutable std::vector<Scroll> scroll_;
 };
 
 // The first available item of a menu (skipping separators, hidden and disabled ones).
