@@ -18,8 +18,8 @@ void DefinitionListTag(ParserState& s, const std::string& name) {
     s.indent = (s.defListLevel - 1) * kListIndent + s.defListBase;
   } else if (name == "</DL>") {
     s.defListLevel = std::max(s.defListLevel - 1, 0);
-    s.indent = s.defListLevel == 0 ? s.defListBase
-                                   : (s.defListLevel - 1) * kListIndent + s.defListBase;
+    s.indent =
+        s.defListLevel == 0 ? s.defListBase : (s.defListLevel - 1) * kListIndent + s.defListBase;
   } else if (name == "<DT>") {
     // A DT outside any definition list stays at the left margin.
     s.indent = std::max(0, (s.defListLevel - 1) * kListIndent + s.defListBase);
@@ -45,8 +45,7 @@ void RuleTag(Scanner& sc) {
   // A rule never reaches past the page width, and a share below nothing draws none.
   length = std::clamp(length, 0, std::max(0, s.width - 1));
   std::string codes = std::move(s.line);
-  if (!codes.empty())
-    MoveLinksAndAnchors(sc.b, codes, sc.b.convert.outputLineCount + 1, 1, true);
+  if (!codes.empty()) MoveLinksAndAnchors(sc.b, codes, sc.b.convert.outputLineCount + 1, 1, true);
   s.line.clear();
   for (int i = 0; i < length; ++i) s.line += '\xC4';
   s.lineLength = length;
@@ -118,7 +117,9 @@ void PushColour(Scanner& sc, int colour) {
   sc.s.line += ColourCode(1, sc.s);
 }
 
-void PopColour(Scanner& sc) { sc.s.line += ColourCode(-1, sc.s); }
+void PopColour(Scanner& sc) {
+  sc.s.line += ColourCode(-1, sc.s);
+}
 
 void UndoLooseDefinition(ParserState& s) {
   if (s.looseDefinition != -1) return;

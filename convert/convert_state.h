@@ -24,8 +24,8 @@ struct ConvertState {
   int outputLineCount = 0;
   // The source document, open as file 2 while it is converted.
   SourceReader source;
-  int tableActive = 0;            // -1 while a table is laid out
-  int charsetFlag = 0;            // 2 for pages in ISO 8859-2 (plain table borders)
+  int tableActive = 0;  // -1 while a table is laid out
+  int charsetFlag = 0;  // 2 for pages in ISO 8859-2 (plain table borders)
   // Finished page lines not yet written to file 1.
   std::string output;
   // Bytes of source taken per chunk; tests choose other sizes to move the boundaries.

@@ -17,7 +17,9 @@ inline std::string LinkCodeText(int link) {
   return std::string(1, kCodeStart) + "h" + std::to_string(link) + kCodeEnd;
 }
 
-inline char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+inline char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 // Where `needle` (upper case) occurs in `text` from `from` on, ignoring case; npos if not.
 std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size_t from = 0);

@@ -74,8 +74,7 @@ void AppendGlyphs(std::string_view line, const GlyphTable& glyphs, std::string& 
 }
 
 // The visible text of a page line, appended as glyphs: the codes left out.
-void AppendVisibleGlyphs(const std::string& line, const GlyphTable& glyphs,
-                         std::string& printed) {
+void AppendVisibleGlyphs(const std::string& line, const GlyphTable& glyphs, std::string& printed) {
   std::size_t at = 0;
   for (;;) {
     std::size_t code = line.find('\xAE', at);

@@ -32,9 +32,9 @@ constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
 
 // How a step of the scan ended.
 enum class Step {
-  kNext,      // go on with the next character
-  kWait,      // the text ends too soon: stop here until more comes
-  kStop,      // stop after this character (a table starts)
+  kNext,  // go on with the next character
+  kWait,  // the text ends too soon: stop here until more comes
+  kStop,  // stop after this character (a table starts)
 };
 
 // The scan ends with the document when the character just taken was the last one.
@@ -91,8 +91,7 @@ Step AfterCharacter(Scanner& sc, std::size_t current) {
   CopyRun(sc, current + 1);
   const std::string& text = sc.text;
   std::size_t next = current + 1;
-  if (next + 2 > text.size() && !sc.final &&
-      (next == text.size() || text[next] == '<')) {
+  if (next + 2 > text.size() && !sc.final && (next == text.size() || text[next] == '<')) {
     s.wrapCheckPending = true;
     if (runWasPending) sc.runStart = next;
     return Step::kWait;

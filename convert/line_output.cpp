@@ -10,8 +10,12 @@
 
 namespace {
 
-constexpr std::string_view kLinkClosing = "\xAEh0\xAF\xAE" "c0\xAF";
-constexpr std::string_view kColourClosing = "\xAE" "c0\xAF";
+constexpr std::string_view kLinkClosing =
+    "\xAEh0\xAF\xAE"
+    "c0\xAF";
+constexpr std::string_view kColourClosing =
+    "\xAE"
+    "c0\xAF";
 
 // The last colour and link codes of a line decide what the next line must reopen; a line
 // without codes leaves the previous values in force.
@@ -93,8 +97,8 @@ void OutputLine(Browser& b, ParserState& s, std::string& output) {
   s.line.clear();
 }
 
-void AddFinishedLine(Browser& b, const ParserState& s, std::string& output,
-                     std::string_view line, int width) {
+void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std::string_view line,
+                     int width) {
   std::string finished(line);
   GuardEndMarker(finished);
   output += finished;

@@ -107,8 +107,8 @@ void CheckCodes(std::string_view line, int lineNumber, long long hrefCount,
     long long number = 0;
     if (end == std::string_view::npos || end < i + 3 ||
         (line[i + 1] != 'c' && line[i + 1] != 'h') ||
-        !ReadInt(line.substr(i + 2, end - i - 2), number) ||
-        line.substr(i + 2, 1) == "+" || (line[i + 2] == '0' && end - i - 2 > 1)) {
+        !ReadInt(line.substr(i + 2, end - i - 2), number) || line.substr(i + 2, 1) == "+" ||
+        (line[i + 2] == '0' && end - i - 2 > 1)) {
       problems.push_back(where + "a malformed code");
       return;
     }

@@ -19,14 +19,14 @@ struct Scanner {
   ParserState& s;
   std::string& output;
   const std::string& text;
-  bool final;                      // the text ends where the document (or cell) ends
-  std::size_t runStart = kNoRun;   // start of the text not yet copied into the line
-  bool runWasPending = false;      // for a tag: a run was pending when it was met
-  bool runEnded = false;           // the tag's handler ended the run
-  bool tableStart = false;         // the tag starts a table
-  std::string tagText;             // the tag, upper-cased, line breaks as blanks
+  bool final;                     // the text ends where the document (or cell) ends
+  std::size_t runStart = kNoRun;  // start of the text not yet copied into the line
+  bool runWasPending = false;     // for a tag: a run was pending when it was met
+  bool runEnded = false;          // the tag's handler ended the run
+  bool tableStart = false;        // the tag starts a table
+  std::string tagText;            // the tag, upper-cased, line breaks as blanks
   std::string tagName;
-  int tagFlags = 0;                // what the family lists say about the name
+  int tagFlags = 0;  // what the family lists say about the name
 };
 
 // Copies the pending run up to (not including) `upTo` into the line; the run ends.
@@ -55,8 +55,8 @@ inline int AvailableWidth(const ParserState& s) {
 void BlankLine(Browser& b, ParserState& s, std::string& output);
 // Adds a finished line of its own (codes included, without CR LF) to the output and counts
 // it; `width` is its visible width.
-void AddFinishedLine(Browser& b, const ParserState& s, std::string& output,
-                     std::string_view line, int width);
+void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std::string_view line,
+                     int width);
 // Moves the links whose first code stands in `line`, recorded for page line `lineNumber`,
 // on by `by` lines, and with `anchorsToo` the anchors recorded for that line.
 void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,

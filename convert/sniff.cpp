@@ -31,9 +31,10 @@ int SniffFileType(Browser& b, std::string_view buffer) {
   if (score >= static_cast<int>(std::floor(static_cast<double>(n) * static_cast<double>(0.9f))))
     return 2;
   const HistoryState& history = b.history;
-  std::string target = history.historyIndex >= 1 && history.historyIndex <= history.historyFile.Count()
-                           ? history.historyFile[history.historyIndex]
-                           : std::string();
+  std::string target =
+      history.historyIndex >= 1 && history.historyIndex <= history.historyFile.Count()
+          ? history.historyFile[history.historyIndex]
+          : std::string();
   ConversionMessage(b, target + " appears to be a binary file, not an HTML/Text file.");
   return 3;
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 // "charset", optional blanks, "=", optional blanks and quotes, then "utf-8" or "utf8".
 bool DeclaresUtf8(std::string_view head) {
@@ -107,8 +109,9 @@ void SourceReader::Start(Browser& b, int file) {
 bool SourceReader::ReadChunk(Browser& b, std::size_t size, std::string& text) {
   if (UsedUp()) return false;
   std::string bytes;
-  b.dos.Files().Read(file_, static_cast<std::size_t>(std::min<std::int64_t>(
-                                 static_cast<std::int64_t>(size), length_ - position_ + 1)),
+  b.dos.Files().Read(file_,
+                     static_cast<std::size_t>(std::min<std::int64_t>(
+                         static_cast<std::int64_t>(size), length_ - position_ + 1)),
                      bytes);
   if (bytes.empty()) {
     // The file ended before its length said (it shrank while being read).

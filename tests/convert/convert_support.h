@@ -9,9 +9,9 @@
 #include "tests/support/test_browser.h"
 
 struct Converted {
-  bool ok = false;         // ConvertSourceFile's answer
-  std::string bytes;       // the page file
-  PageCheck check;         // its check
+  bool ok = false;                // ConvertSourceFile's answer
+  std::string bytes;              // the page file
+  PageCheck check;                // its check
   std::vector<std::string> body;  // the page lines without the empty last ones, readable
   std::string title;
 };

@@ -52,9 +52,10 @@ TEST(Frames, EntriesLinkToTheFramesWithTheirTitles) {
   t.dir.Write("left.htm", "<HTML><HEAD><TITLE>Left Frame</TITLE></HEAD>x");
   t->dos.ChangeDrive('D');
   t->dos.ChangeDirectory("D:\\");
-  Converted page = ConvertDocument(
-      t, "<HTML><HEAD><TITLE>Set</TITLE></HEAD><FRAMESET><FRAME SRC=\"left.htm\">"
-         "<FRAME SRC=gone.htm></FRAMESET>");
+  Converted page =
+      ConvertDocument(t,
+                      "<HTML><HEAD><TITLE>Set</TITLE></HEAD><FRAMESET><FRAME SRC=\"left.htm\">"
+                      "<FRAME SRC=gone.htm></FRAMESET>");
   EXPECT_EQ(page.body, (std::vector<std::string>{"{h1}LEFT.HTM{h0} - Left Frame", "",
                                                  "{h2}GONE.HTM{h0} - Invalid File, "
                                                  "Non-Existent File, or No Title"}));
@@ -65,12 +66,11 @@ TEST(Frames, EntriesLinkToTheFramesWithTheirTitles) {
 
 TEST(Frames, LinksOnTheLineBeingBuiltMoveAlong) {
   TestBrowser t;
-  Converted page = ConvertDocument(
-      t, "<HTML><BODY><A HREF=a.htm NAME=here>x <FRAME SRC=f.htm> y</A></BODY>");
-  EXPECT_EQ(page.body,
-            (std::vector<std::string>{
-                "{h2}F.HTM{h0} - Invalid File, Non-Existent File, or No Title", "",
-                "{h1}x y{h0}{c0}"}));
+  Converted page =
+      ConvertDocument(t, "<HTML><BODY><A HREF=a.htm NAME=here>x <FRAME SRC=f.htm> y</A></BODY>");
+  EXPECT_EQ(page.body, (std::vector<std::string>{
+                           "{h2}F.HTM{h0} - Invalid File, Non-Existent File, or No Title", "",
+                           "{h1}x y{h0}{c0}"}));
   EXPECT_TRUE(page.check.Sound()) << page.check.problems.front();
   EXPECT_NE(page.bytes.find("\r\n1,3,A.HTM\r\n2,1,F.HTM\r\n"), std::string::npos);
   EXPECT_NE(page.bytes.find("Target Info:  1 \r\n1,3,HERE\r\n"), std::string::npos);
@@ -85,10 +85,13 @@ TEST(Links, TargetsNeverHoldLineBreaks) {
 
 TEST(Sources, Utf8BecomesCp437OrStandIns) {
   TestBrowser t;
-  Converted page = ConvertDocument(
-      t, "<HTML><BODY>Gr\xC3\xBC\xC3\x9F" "e \xC2\xAB" "x\xC2\xBB \xE2\x80\x9Cq\xE2\x80\x9D "
-         "\xE2\x80\xA6 \xE2\x82\xAC \xE2\x80\x94</BODY>");
-  EXPECT_EQ(page.body, std::vector<std::string>{"Gr\x81\xE1" "e <<x>> \"q\" ... EUR -"});
+  Converted page = ConvertDocument(t,
+                                   "<HTML><BODY>Gr\xC3\xBC\xC3\x9F"
+                                   "e \xC2\xAB"
+                                   "x\xC2\xBB \xE2\x80\x9Cq\xE2\x80\x9D "
+                                   "\xE2\x80\xA6 \xE2\x82\xAC \xE2\x80\x94</BODY>");
+  EXPECT_EQ(page.body, std::vector<std::string>{"Gr\x81\xE1"
+                                                "e <<x>> \"q\" ... EUR -"});
 }
 
 TEST(Sources, ByteOrderMarkIsNoPartOfTheDocument) {
@@ -140,7 +143,8 @@ TEST(Checks, EmptyUnreadableAndBinaryFilesGiveTheirMessages) {
   t->history.historyTitle.Redim(1);
   t->history.historyFile[1] = "D:\\BIN.DAT";
   EXPECT_FALSE(ConvertDocument(t, "", kWhole, "empty.htm").ok);
-  EXPECT_FALSE(ConvertDocument(t, std::string("\x01\x02\x03\x00\x05\xFF", 6), kWhole, "bin.dat").ok);
+  EXPECT_FALSE(
+      ConvertDocument(t, std::string("\x01\x02\x03\x00\x05\xFF", 6), kWhole, "bin.dat").ok);
   EXPECT_EQ(messages.str(),
             "This file has no readable characters\n"
             "D:\\BIN.DAT appears to be a binary file, not an HTML/Text file.\n");

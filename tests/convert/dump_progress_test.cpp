@@ -45,12 +45,14 @@ class DumpCommand : public testing::Test {
 };
 
 TEST_F(DumpCommand, DumpPrintsTheLinesWithoutCodesAsUtf8) {
-  std::string file = docs.Write("a.htm", "<HTML><BODY><B>bold</B> &amp; <A HREF=x>link</A>"
-                                         "<HR WIDTH=10%></BODY>")
+  std::string file = docs.Write("a.htm",
+                                "<HTML><BODY><B>bold</B> &amp; <A HREF=x>link</A>"
+                                "<HR WIDTH=10%></BODY>")
                          .string();
   EXPECT_EQ(Run("--dump", file), 0);
-  EXPECT_EQ(out.str(), "bold & link\n" + std::string(35, ' ') + "\xE2\x94\x80\xE2\x94\x80"
-                       "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\n\n");
+  EXPECT_EQ(out.str(), "bold & link\n" + std::string(35, ' ') +
+                           "\xE2\x94\x80\xE2\x94\x80"
+                           "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\n\n");
   EXPECT_EQ(err.str(), "");
   EXPECT_TRUE(ScratchEmpty());
 }

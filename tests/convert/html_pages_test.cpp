@@ -16,8 +16,12 @@ struct PageCase {
   std::vector<std::string> lines;
 };
 
-std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Dashes(int n) {
+  return std::string(static_cast<std::size_t>(n), '-');
+}
+std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 const std::vector<PageCase>& Cases() {
   static const std::vector<PageCase> cases{
@@ -42,9 +46,11 @@ const std::vector<PageCase>& Cases() {
       {"a bold line that wraps is self-contained",
        "<B>" + std::string(70, 'a') + " " + std::string(10, 'b') + "</B>",
        {"{c7}" + std::string(70, 'a') + " {c0}", "{c7}" + std::string(10, 'b') + "{c0}"}},
-      {"a link label that wraps", std::string(70, 'a') + " <A HREF=x>bbb ccccccccccc</A>",
+      {"a link label that wraps",
+       std::string(70, 'a') + " <A HREF=x>bbb ccccccccccc</A>",
        {std::string(70, 'a') + " {h1}bbb {h0}{c0}", "{h1}ccccccccccc{h0}{c0}"}},
-      {"a link moved by the wrap", std::string(75, 'a') + " <A HREF=x>bbbbb</A>",
+      {"a link moved by the wrap",
+       std::string(75, 'a') + " <A HREF=x>bbbbb</A>",
        {std::string(75, 'a') + " ", "{h1}bbbbb{h0}{c0}"}},
       {"comment between blanks", "five <!-- x --> six", {"five six"}},
       {"comment right after a word", "five<!-- x --> six", {"five six"}},
@@ -53,32 +59,35 @@ const std::vector<PageCase>& Cases() {
       {"COMMENT block", "a <COMMENT>hidden <B> text</COMMENT> b", {"a b"}},
       {"COMMENT block after a word", "a<COMMENT>x</comment> b", {"a b"}},
       {"unclosed comment drops the rest, not the line", "kept <!-- never ends", {"kept "}},
-      {"centred line", "<CENTER>" + std::string(20, 'c') + "</CENTER>",
+      {"centred line",
+       "<CENTER>" + std::string(20, 'c') + "</CENTER>",
        {Blanks(29) + std::string(20, 'c')}},
       {"right-aligned paragraph", "<P ALIGN=RIGHT>end</P>", {Blanks(75) + "end"}},
       {"P at the very start makes no blank line", "<P>text", {"text"}},
       {"text, P, text", "one<P>two", {"one", "", "two"}},
-      {"paragraph end then P adds no second blank", "<P>one</P><P>two</P>",
-       {"one", "", "two"}},
+      {"paragraph end then P adds no second blank", "<P>one</P><P>two</P>", {"one", "", "two"}},
       {"heading", "<H1>Title</H1>text", {"{c1}Title{c0}", "", "text"}},
-      {"heading after text gets one blank line", "text<H2>Head</H2>",
-       {"text", "", "{c2}Head{c0}"}},
-      {"centred heading, plain paragraph", "<H1 ALIGN=CENTER>Head</H1><P>para",
+      {"heading after text gets one blank line", "text<H2>Head</H2>", {"text", "", "{c2}Head{c0}"}},
+      {"centred heading, plain paragraph",
+       "<H1 ALIGN=CENTER>Head</H1><P>para",
        {Blanks(37) + "{c1}Head{c0}", "", "para"}},
-      {"bold inside a heading", "<H3>a <B>b</B> c</H3>",
-       {"{c3}a {c7}b{c3} c{c0}"}},
-      {"a style left open inside a heading is closed by it", "<H2>a <I>b</H2>c",
+      {"bold inside a heading", "<H3>a <B>b</B> c</H3>", {"{c3}a {c7}b{c3} c{c0}"}},
+      {"a style left open inside a heading is closed by it",
+       "<H2>a <I>b</H2>c",
        {"{c2}a {c8}b{c2}{c0}", "{c2}{c0}", "{c2}{c0}c"}},
       {"bold inside a link", "<A HREF=x.htm><B>t</B></A>", {"{h1}{c7}t{c0}{h0}{c0}"}},
-      {"B with an attribute sets no colour but its end pops", "<B>a <B CLASS=X>b</B> c</B>",
+      {"B with an attribute sets no colour but its end pops",
+       "<B>a <B CLASS=X>b</B> c</B>",
        {"{c7}a b{c0} c{c0}"}},
-      {"emphasis styles", "<I>i</I> <EM>e</EM> <CODE>c</CODE>",
-       {"{c8}i{c0} {c8}e{c0} {c8}c{c0}"}},
-      {"font sizes", "<FONT SIZE=+1>a</FONT><FONT SIZE=-1>b</FONT><FONT SIZE=7>c</FONT>",
+      {"emphasis styles", "<I>i</I> <EM>e</EM> <CODE>c</CODE>", {"{c8}i{c0} {c8}e{c0} {c8}c{c0}"}},
+      {"font sizes",
+       "<FONT SIZE=+1>a</FONT><FONT SIZE=-1>b</FONT><FONT SIZE=7>c</FONT>",
        {"{c4}a{c0}{c5}b{c0}{c1}c{c0}"}},
-      {"font size halves round to even", "<FONT SIZE=2.5>a</FONT><FONT SIZE=3.5>b</FONT>",
+      {"font size halves round to even",
+       "<FONT SIZE=2.5>a</FONT><FONT SIZE=3.5>b</FONT>",
        {"{c5}a{c0}{c4}b{c0}"}},
-      {"big, small, sup", "<BIG>b</BIG><SMALL>s</SMALL><SUP>2</SUP>",
+      {"big, small, sup",
+       "<BIG>b</BIG><SMALL>s</SMALL><SUP>2</SUP>",
        {"{c3}b{c0}{c6}s{c0}{c4}2{c0}"}},
       {"address", "<ADDRESS>here</ADDRESS>", {"{c8}here{c0}"}},
       {"line break", "a<BR>b", {"a", "b"}},
@@ -97,43 +106,46 @@ const std::vector<PageCase>& Cases() {
       {"nested unordered lists cycle bullets",
        "<UL><LI>a<UL><LI>b<UL><LI>c<UL><LI>d<UL><LI>e</UL></UL></UL></UL></UL>",
        {"  * a", "      @ b", "          . c", "              > d", "                  * e"}},
-      {"nested ordered lists", "<OL><LI>a<OL><LI>b<OL><LI>c</OL></OL></OL>",
+      {"nested ordered lists",
+       "<OL><LI>a<OL><LI>b<OL><LI>c</OL></OL></OL>",
        {"  1 a", "      A b", "          1 c"}},
-      {"ordered list inside unordered starts with numbers", "<UL><LI>a<OL><LI>b</OL></UL>",
+      {"ordered list inside unordered starts with numbers",
+       "<UL><LI>a<OL><LI>b</OL></UL>",
        {"  * a", "      1 b"}},
-      {"two-digit numbers", "<OL>" + [] {
-         std::string items;
-         for (int i = 0; i < 12; ++i) items += "<LI>x";
-         return items;
-       }() + "</OL>",
-       {"  1 x", "  2 x", "  3 x", "  4 x", "  5 x", "  6 x", "  7 x", "  8 x", "  9 x",
-        " 10 x", " 11 x", " 12 x"}},
+      {"two-digit numbers",
+       "<OL>" +
+           [] {
+             std::string items;
+             for (int i = 0; i < 12; ++i) items += "<LI>x";
+             return items;
+           }() +
+           "</OL>",
+       {"  1 x", "  2 x", "  3 x", "  4 x", "  5 x", "  6 x", "  7 x", "  8 x", "  9 x", " 10 x",
+        " 11 x", " 12 x"}},
       {"item outside a list", "<LI>loose", {"* loose"}},
       {"definition list", "<DL><DT>term<DD>meaning</DL>after", {"term", "    meaning", "after"}},
       {"DD outside a definition list", "<DD>x<H2>y</H2>", {"    x", "    ", "{c2}y{c0}"}},
       {"blockquote narrows both sides",
        "<BLOCKQUOTE>" + std::string(60, 'q') + " " + std::string(20, 'r') + "</BLOCKQUOTE>z",
        {"    " + std::string(60, 'q') + " ", "    " + std::string(20, 'r'), "    ", "z"}},
-      {"references", "&lt;b&gt; &amp; &quot;q&quot; &copy; &LT; &#101;&#100;",
+      {"references",
+       "&lt;b&gt; &amp; &quot;q&quot; &copy; &LT; &#101;&#100;",
        {"<b> & \"q\" (c) &LT; e&#100;"}},
-      {"numeric references", "&#160;|&#176;|&#8212;|&#233;",
-       {" |\xF8|--|\xE9"}},
+      {"numeric references", "&#160;|&#176;|&#8212;|&#233;", {" |\xF8|--|\xE9"}},
       {"a long reference-like text is text", "&averylongname; x", {"&averylongname; x"}},
       {"a page code bracket as text", "a &#174;b&#175; c", {"a <<b>> c"}},
-      {"image with and without ALT", "<IMG SRC=a.gif><IMG SRC=b.gif ALT=\"Logo here\">",
+      {"image with and without ALT",
+       "<IMG SRC=a.gif><IMG SRC=b.gif ALT=\"Logo here\">",
        {"## LOGO HERE "}},
       {"a lone < is text", "a < b and c<d", {"a < b and c<d"}},
       {"a tag split over lines", "<A\r\nHREF=\"x.htm\"\nNAME=top>x</A>", {"{h1}x{h0}{c0}"}},
-      {"unknown tags are dropped", "a<TT>b</TT><DIV>c</DIV><NOBR>d</NOBR>",
-       {"abcd"}},
+      {"unknown tags are dropped", "a<TT>b</TT><DIV>c</DIV><NOBR>d</NOBR>", {"abcd"}},
       {"NUL bytes take no column", std::string("a\0b", 3), {"ab"}},
-      {"a page line never reads as the end marker", "&lt;[{--EOF--}]&gt;",
-       {"{c0}<[{--EOF--}]>"}},
+      {"a page line never reads as the end marker", "&lt;[{--EOF--}]&gt;", {"{c0}<[{--EOF--}]>"}},
       {"link codes kept through a blank line",
        "p<BR><A HREF=x><H1>T</H1></A>",
        {"p", "", "{h1}{c1}T{c0}{h0}{c0}", "{h1}{h0}{c0}", "{h1}{h0}{c0}"}},
-      {"link codes kept through a rule", "<A HREF=x><HR>y</A>",
-       {Dashes(77), "{h1}y{h0}{c0}"}},
+      {"link codes kept through a rule", "<A HREF=x><HR>y</A>", {Dashes(77), "{h1}y{h0}{c0}"}},
       {"bold kept through a rule", "<B><HR>y</B>", {Dashes(77), "{c7}y{c0}"}},
   };
   return cases;

@@ -13,26 +13,15 @@ TEST(DecodeEntity, TableNumbersAndUnknowns) {
     std::string text;
   };
   const Case cases[] = {
-      {"&lt;", -1, "<"},
-      {"&LT;", 0, "&LT;"},
-      {"&nbsp;", -1, " "},
-      {"&#160;", -1, " "},
-      {"&#8195;", -1, "  "},
-      {"&#8212;", -1, "\xC4\xC4"},
-      {"&#176;", -1, "\xF8"},
-      {"&#167;", -1, "\x15"},
-      {"&middot;", -1, "\xF9"},
-      {"&Aelig;", -1, "\x92"},
-      {"&AElig;", 0, "&AElig;"},
-      {"&#101;", -1, "e"},
-      {"&#100;", 0, "&#100;"},
-      {"&#39;", 0, "&#39;"},
-      {"&#233;", -1, "\xE9"},
-      {"&#9472;", -1, "\xC4"},       // beyond 255: the box line of code page 437
-      {"&#8364;", -1, "EUR"},        // beyond 255 with a stand-in
-      {"&#99999999;", -1, "?"},      // no character at all
-      {"&#x41;", 0, "&#x41;"},
-      {"&unknown;", 0, "&unknown;"},
+      {"&lt;", -1, "<"},        {"&LT;", 0, "&LT;"},           {"&nbsp;", -1, " "},
+      {"&#160;", -1, " "},      {"&#8195;", -1, "  "},         {"&#8212;", -1, "\xC4\xC4"},
+      {"&#176;", -1, "\xF8"},   {"&#167;", -1, "\x15"},        {"&middot;", -1, "\xF9"},
+      {"&Aelig;", -1, "\x92"},  {"&AElig;", 0, "&AElig;"},     {"&#101;", -1, "e"},
+      {"&#100;", 0, "&#100;"},  {"&#39;", 0, "&#39;"},         {"&#233;", -1, "\xE9"},
+      {"&#9472;", -1, "\xC4"},   // beyond 255: the box line of code page 437
+      {"&#8364;", -1, "EUR"},    // beyond 255 with a stand-in
+      {"&#99999999;", -1, "?"},  // no character at all
+      {"&#x41;", 0, "&#x41;"},  {"&unknown;", 0, "&unknown;"},
   };
   for (const Case& c : cases) {
     std::string text = c.reference;
@@ -53,13 +42,25 @@ TEST(ReplaceEntities, EveryRecognisedReferenceOnce) {
 TEST(ColourCode, ThreeSlotStack) {
   ParserState s;
   s.colour = 1;
-  EXPECT_EQ(ColourCode(1, s), "\xAE" "c1\xAF");
+  EXPECT_EQ(ColourCode(1, s),
+            "\xAE"
+            "c1\xAF");
   s.colour = 7;
-  EXPECT_EQ(ColourCode(1, s), "\xAE" "c7\xAF");
-  EXPECT_EQ(ColourCode(-1, s), "\xAE" "c1\xAF");
-  EXPECT_EQ(ColourCode(0, s), "\xAE" "c1\xAF");
-  EXPECT_EQ(ColourCode(-1, s), "\xAE" "c0\xAF");
-  EXPECT_EQ(ColourCode(-1, s), "\xAE" "c0\xAF");
+  EXPECT_EQ(ColourCode(1, s),
+            "\xAE"
+            "c7\xAF");
+  EXPECT_EQ(ColourCode(-1, s),
+            "\xAE"
+            "c1\xAF");
+  EXPECT_EQ(ColourCode(0, s),
+            "\xAE"
+            "c1\xAF");
+  EXPECT_EQ(ColourCode(-1, s),
+            "\xAE"
+            "c0\xAF");
+  EXPECT_EQ(ColourCode(-1, s),
+            "\xAE"
+            "c0\xAF");
   EXPECT_EQ(s.styleDepth, 0);
   // A fourth push overwrites slot 3; popping it returns to slot 2.
   for (int colour : {1, 7, 8, 4}) {
@@ -67,7 +68,9 @@ TEST(ColourCode, ThreeSlotStack) {
     ColourCode(1, s);
   }
   EXPECT_EQ(s.styleDepth, 3);
-  EXPECT_EQ(ColourCode(-1, s), "\xAE" "c7\xAF");
+  EXPECT_EQ(ColourCode(-1, s),
+            "\xAE"
+            "c7\xAF");
 }
 
 TEST(FontSizeColour, SizesToColours) {
@@ -77,15 +80,18 @@ TEST(FontSizeColour, SizesToColours) {
     int result;
   };
   const Case cases[] = {
-      {0, "+1", 4}, {7, "+1", 1}, {0, "-1", 5}, {0, "7", 1}, {0, "1", 6},  {0, "3", 0},
-      {0, "10", 6}, {0, "12", 5}, {2, "-1", 6}, {0, "2.5", 5}, {0, "3.5", 4}, {0, "99", 1},
-      {0, "-9", 6},
+      {0, "+1", 4},  {7, "+1", 1}, {0, "-1", 5}, {0, "7", 1},  {0, "1", 6},
+      {0, "3", 0},   {0, "10", 6}, {0, "12", 5}, {2, "-1", 6}, {0, "2.5", 5},
+      {0, "3.5", 4}, {0, "99", 1}, {0, "-9", 6},
   };
   for (const Case& c : cases) {
     int colour = c.colour;
     std::string code = FontSizeColour(colour, c.size);
     EXPECT_EQ(colour, c.result) << c.size << " from " << c.colour;
-    EXPECT_EQ(code, "\xAE" "c" + std::to_string(c.result) + "\xAF");
+    EXPECT_EQ(code,
+              "\xAE"
+              "c" +
+                  std::to_string(c.result) + "\xAF");
   }
 }
 

@@ -25,12 +25,20 @@ TEST(TextPages, LinesAsExpectedWholeAndInChunks) {
       {"a long line breaks after its last blank that fits",
        std::string(50, 'x') + " " + std::string(40, 'y'),
        {std::string(50, 'x') + " ", std::string(40, 'y')}},
-      {"a leading blank and no other", " " + std::string(90, 'z'),
+      {"a leading blank and no other",
+       " " + std::string(90, 'z'),
        {" ", std::string(78, 'z'), std::string(12, 'z')}},
-      {"TAB and control characters pass", "a TAB\there, a bell\x07 and an escape\x1b in a line",
+      {"TAB and control characters pass",
+       "a TAB\there, a bell\x07 and an escape\x1b in a line",
        {"a TAB\there, a bell\x07 and an escape\x1b in a line"}},
-      {"page code brackets become pairs", "\xAE" "c7\xAF", {"<<c7>>"}},
-      {"the end marker is guarded", "<[{--EOF--}]>\r\n", {"\xAE" "c0\xAF<[{--EOF--}]>"}},
+      {"page code brackets become pairs",
+       "\xAE"
+       "c7\xAF",
+       {"<<c7>>"}},
+      {"the end marker is guarded",
+       "<[{--EOF--}]>\r\n",
+       {"\xAE"
+        "c0\xAF<[{--EOF--}]>"}},
   };
   TestBrowser t;
   for (const TextCase& c : cases) {
