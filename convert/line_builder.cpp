@@ -50,31 +50,26 @@ void StartRunAt(Scanner& sc, std::size_t at) {
 void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
   ParserState& s = sc.s;
   std::string& line = s.line;
+  // Codes hold no blanks, so the last blank of the line is the one to cut after; the
+  // characters after it are counted without the codes among them.
+  std::size_t blank = line.rfind(' ');
   int counted = 0;
-  std::size_t blank = std::string::npos;
-  for (std::size_t i = line.size(); i-- > 0;) {
-    char c = line[i];
-    if (c == kCodeEnd) {
-      std::size_t start = line.rfind(kCodeStart, i);
-      if (start == std::string::npos) break;
-      i = start;
-      continue;
-    }
-    if (c == ' ') {
-      blank = i;
-      break;
-    }
-    ++counted;
-  }
   std::string carried;
   if (blank != std::string::npos) {
     carried.assign(line, blank + 1);
     line.resize(blank + 1);
+    counted = static_cast<int>(carried.size());
+    for (std::size_t at = carried.find(kCodeStart); at != std::string::npos;
+         at = carried.find(kCodeStart, at)) {
+      std::size_t end = carried.find(kCodeEnd, at);
+      if (end == std::string::npos) break;
+      counted -= static_cast<int>(end - at + 1);
+      at = end + 1;
+    }
     s.lineLength -= counted;
     // Links whose first code moves on start on the next line.
-    MoveLinksAndAnchors(sc.b, carried, sc.b.convert.outputLineCount + 1, 1, false);
-  } else {
-    counted = 0;
+    if (counted != static_cast<int>(carried.size()))
+      MoveLinksAndAnchors(sc.b, carried, sc.b.convert.outputLineCount + 1, 1, false);
   }
   OutputLine(sc.b, s, sc.output);
   if (runWasPending) sc.runStart = restartAt;
