@@ -126,7 +126,13 @@ void ListBox::HandleMouse(const MouseInput& mouse, int x, int y) {
   }
   int position = topIndex_ + y;
   bool onItem = y >= 0 && y < height && x >= 0 && x < width && position < ListCount();
-  if (mouse.action == MouseAction::kPress && onItem) SetListIndex(position);
+  if (mouse.action == MouseAction::kPress && onItem) {
+    if (position == listIndex_) {
+      RaiseClick();
+    } else {
+      SetListIndex(position);
+    }
+  }
   if (mouse.action == MouseAction::kDoubleClick && onItem && position == listIndex_)
     RaiseDblClick();
 }

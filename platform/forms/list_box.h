@@ -2,8 +2,9 @@
 // A list box: CP437 items, one selected entry (ListIndex, -1 for none) and the first shown
 // row (TopIndex). Arrows, PgUp/PgDn, Home/End and a typed first letter move the selection; a
 // click selects, a double click raises DblClick. Click is raised whenever the selection
-// changes, by the user or by code. When the items do not fit, the right column shows a
-// scroll bar that the mouse can use.
+// changes, by the user or by code, and for every click on an item, also on the one already
+// selected (a colour list applies the clicked colour again). When the items do not fit, the
+// right column shows a scroll bar that the mouse can use.
 
 #include <string>
 #include <vector>

@@ -144,6 +144,22 @@ TEST_F(DialogTest, ListScrollsToKeepTheSelectionShownAndTakesClicks) {
   EXPECT_EQ(list->TopIndex(), 1);
 }
 
+// A colour list applies the colour clicked, so a click on the selected item is a Click too;
+// code that sets the selection it already has raises none.
+TEST_F(DialogTest, EveryClickOnAnItemRaisesClickEvenOnTheSelectedOne) {
+  int clicks = 0;
+  list->onClick = [&] { ++clicks; };
+  app.Refresh();
+  // The list's rows start at screen row 8, column 12: Apple, then Banana.
+  terminal.Click(14, 9);
+  terminal.Click(14, 9);
+  app.Run();
+  EXPECT_EQ(list->Text(), "Banana");
+  EXPECT_EQ(clicks, 2);
+  list->SetListIndex(1);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(DialogTest, FrameDrawsItsCaptionAndHoldsControls) {
   Frame& frame = dialog.AddOwned<Frame>("fraSample", "Samples");
   frame.Move(22, 6, 24, 5);
