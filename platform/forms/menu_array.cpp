@@ -29,11 +29,11 @@ int MenuArray::UBound() const {
 MenuItem& MenuArray::Add(int index) {
   if (index < 1 || Exists(index))
     throw std::invalid_argument(name_ + "(" + std::to_string(index) + ") already exists");
-  const MenuItem* last = nullptr;
+  const MenuItem* before = nullptr;
   for (const auto& child : menu_.Children())
-    if (child->name == name_) last = child.get();
+    if (child->name == name_ && child->index < index) before = child.get();
   const MenuItem& first = *menu_.Find(name_, 1);
-  MenuItem& item = menu_.InsertAfter(*last, name_, first.Caption(), index);
+  MenuItem& item = menu_.InsertAfter(*before, name_, first.Caption(), index);
   item.visible = first.visible;
   item.enabled = first.enabled;
   Wire(item);

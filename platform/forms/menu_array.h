@@ -1,8 +1,9 @@
 #pragma once
 // A menu control array: items sharing one name inside one menu, element 1 made at design
-// time, more added and removed at run time. New elements appear after the last element and
-// start as copies of element 1 (caption, visible, enabled). Clicks reach one handler with
-// the element's index.
+// time, more added and removed at run time. The elements stand in index order: a new one
+// appears after the element with the next lower index (after the last one when it is the
+// highest) and starts as a copy of element 1 (caption, visible, enabled). Clicks reach one
+// handler with the element's index.
 
 #include <functional>
 #include <string>

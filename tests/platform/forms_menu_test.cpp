@@ -178,6 +178,18 @@ TEST_F(MenuTest, ControlArrayGrowsAfterItsLastElementAndShrinks) {
   EXPECT_EQ(log, "bookmark3;");
 }
 
+TEST_F(MenuTest, ArrayElementsStandInIndexOrderWhateverOrderTheyAreMadeIn) {
+  MenuItem& pages = *window.menuBar.Find("mnuPages");
+  pages.Add("mnuPAfter", "After the array");
+  for (int index : {3, 2, 6, 4}) bookmarks->Add(index);
+  bookmarks->Remove(3);
+  bookmarks->Add(3);
+  std::string order;
+  for (const auto& item : pages.Children())
+    order += item->name + (item->index ? std::to_string(item->index) : "") + " ";
+  EXPECT_EQ(order, "mnuPHistory mnuPBM1 mnuPBM2 mnuPBM3 mnuPBM4 mnuPBM6 mnuPAfter ");
+}
+
 TEST_F(MenuTest, NewArrayElementsStartAsCopiesOfElementOne) {
   (*bookmarks)[1].visible = true;
   MenuItem& added = bookmarks->Add(2);
