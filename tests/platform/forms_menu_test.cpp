@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/application.h"
+#include "platform/forms/button.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/menu_array.h"
 #include "platform/forms/menu_controller.h"
 #include "platform/forms/picture_box.h"
@@ -214,6 +216,62 @@ TEST_F(MenuTest, MouseOpensMenusAndChoosesItems) {
   Run();
   EXPECT_FALSE(app.Menus().Active());
   EXPECT_EQ(log, "open;back;");
+}
+
+// A modal dialog with a menu bar of its own, shaped like the colours dialog: its bar sits
+// inside its frame, its items (one with a digit for its letter) act while the main window's
+// shortcuts stay asleep, Enter in its list reaches the list, and a command on its bar that
+// unloads it ends the modal loop.
+TEST(DialogMenu, AModalDialogHasAMenuBarOfItsOwn) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  std::string log;
+  Form main(app, "frmDUZMain");
+  main.border = BorderStyle::kNone;
+  main.menuBar.Add("mnuFile", "&File").Add("mnuFOpen", "&Open\tCtrl+O").onClick = [&] {
+    log += "open;";
+  };
+  main.Show();
+  Form colours(app, "Colors");
+  colours.caption = "Setup Quorvane Colors";
+  colours.Move(4, 2, 71, 20);
+  colours.foreColor = 0;
+  colours.backColor = 7;
+  ListBox& list = colours.AddOwned<ListBox>("lstColors");
+  list.Move(52, 0, 17, 16);
+  for (const char* name : {"Black", "Blue", "Green"}) list.AddItem(name);
+  Button& save = colours.AddOwned<Button>("cmdSave", "&Save Color Settings");
+  save.Move(1, 14, 25, 3);
+  MenuItem& change = colours.menuBar.Add("mnuChange", "&Change");
+  change.Add("mnuCBold", "&Bold Color").onClick = [&] { log += "bold;"; };
+  change.Add("mnuCH1", "H&1 Color").onClick = [&] {
+    log += "h1;";
+    list.SetFocus();
+  };
+  change.Add("mnuCSep1", "-");
+  change.Add("mnuCDefault", "Restore &Defaults").onClick = [&] { log += "defaults;"; };
+  colours.menuBar.Add("mnuExit", "E&xit").onClick = [&] {
+    log += "exit;";
+    colours.Unload();
+  };
+  list.onKeyPress = [&](int& key) {
+    if (key == kAsciiEnter) save.SetFocus();
+  };
+  save.onGotFocus = [&] { log += "save focused;"; };
+  terminal.Char(15);  // Ctrl+O belongs to the main window
+  terminal.Then([&] {
+    EXPECT_EQ(terminal.RowText(3, 5, 13), " Change Exit ");
+    EXPECT_TRUE(list.HasFocus());
+  });
+  terminal.Alt('C');
+  terminal.Type("1");
+  terminal.Char(kAsciiEnter);
+  terminal.Then([&] { EXPECT_TRUE(save.HasFocus()); });
+  terminal.Click(14, 3);  // Exit on the dialog's bar
+  colours.ShowModal();
+  EXPECT_EQ(log, "h1;save focused;exit;");
+  EXPECT_FALSE(colours.Loaded());
+  EXPECT_FALSE(app.Menus().Active());
 }
 
 TEST(ShortcutText, ParsesTheKeysMenusUse) {
