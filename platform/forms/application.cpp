@@ -125,6 +125,9 @@ void Application::Dispatch(const Event& event) {
 }
 
 void Application::RunModal(Form& form) {
+  // A window that waits for an answer must be seen, also when it comes while the screen is
+  // given to the plain terminal (a shell that could not be started reports it so).
+  if (allHidden_) ShowAll();
   modalStack_.push_back(&form);
   Refresh();
   while (form.visible && form.Loaded()) {

@@ -72,7 +72,8 @@ class Application {
   void Register(Form& form);
   void Unregister(Form& form);
   void BringToFront(Form& form);
-  // Runs a nested loop until the form is hidden; throws InputEnded when the input ends.
+  // Runs a nested loop until the form is hidden; throws InputEnded when the input ends. A
+  // modal window takes the screen back from the plain terminal (ShowAll) first.
   void RunModal(Form& form);
   // The form that receives keys: the topmost modal form, else the topmost shown form.
   Form* ActiveForm() const;

@@ -32,6 +32,22 @@ TEST(Application, HideAllGivesTheTerminalBackAndShowAllRedraws) {
   EXPECT_EQ(terminal.Shown().At(10, 10).bg, 3);
 }
 
+// A message that comes while the screen is given to the plain terminal would wait unseen
+// for an answer: it takes the screen back.
+TEST(Application, AModalWindowWhileAllIsHiddenTakesTheScreenBack) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form window(app, "frmMain");
+  window.Show();
+  app.HideAll();
+  int x = 0, y = 0;
+  terminal.Then([&] { EXPECT_TRUE(terminal.Find("The shell could not be started.", x, y)); });
+  terminal.Char(kAsciiEnter);
+  EXPECT_EQ(app.MsgBox("The shell could not be started."), kAnswerOk);
+  EXPECT_FALSE(terminal.Suspended());
+  EXPECT_FALSE(app.AllHidden());
+}
+
 TEST(Application, ThemeSlotsColourTheMenuBar) {
   HeadlessTerminal terminal;
   Application app(terminal);
