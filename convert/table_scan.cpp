@@ -269,7 +269,8 @@ void PortionScanner::TakeTag(std::size_t gt) {
     nextRowStart_ = pos_;
   } else if (name == "<TH>" || name == "<TD>") {
     FinishCell(lt);
-    if (newRow_) OpenRow(lt, false);
+    // A row with more cells than a table may have columns goes on in a new row.
+    if (newRow_ || column_ >= kMaxTableColumns) OpenRow(lt, false);
     cellTag_ = lt;
     OpenCell(tagText_, name == "<TH>");
   } else if (name == "</TH>" || name == "</TD>") {

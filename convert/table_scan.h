@@ -14,6 +14,10 @@
 // it): the same portions however the source was read.
 inline constexpr std::size_t kTablePortion = 8192;
 
+// A table has at most this many columns; a row with more cells goes on in a new row, so
+// that no text is lost and the page grows with the source, not with its square.
+inline constexpr int kMaxTableColumns = 1024;
+
 struct TableCell {
   std::string text;   // raw HTML; a header cell's text is wrapped in <B> ... </B>
   int alignment = 0;  // 0 left, 1 centred, 2 right

@@ -15,9 +15,10 @@
 
 namespace {
 
-std::string Words(const std::string& prefix, int count, const std::string& between = " ") {
+std::string Words(const std::string& prefix, int count, const std::string& between = " ",
+                  int from = 1) {
   std::string out;
-  for (int i = 1; i <= count; ++i) out += prefix + std::to_string(i) + between;
+  for (int i = from; i < from + count; ++i) out += prefix + std::to_string(i) + between;
   return out;
 }
 
@@ -50,8 +51,10 @@ TEST(TableBadInput, ConversionFinishesSoundWithEveryWord) {
        Words("w", 3000)},
       {"rows without cells", "<TABLE><TR><TR><TR></TABLE>after", "after"},
       {"cells without rows", "<TABLE BORDER><TD>a1<TD>a2</TABLE>", "a1 a2"},
-      {"thousands of columns", "<TABLE BORDER><TR>" + Words("<TD>c", 3000, "") + "</TABLE>z",
-       Words("c", 3000) + "z"},
+      // Cells of one width, as widths come from the first portion and later cells that are
+      // wider wrap in their columns.
+      {"thousands of columns", "<TABLE BORDER><TR>" + Words("<TD>c1", 3000, "", 1000) + "</TABLE>z",
+       Words("c1", 3000, " ", 1000) + "z"},
       {"a cell of 100,000 characters in words",
        "<TABLE BORDER><TR><TD>a</TD><TD>" + Words("v", 20000) + "</TD></TR></TABLE>",
        "a " + Words("v", 20000)},
@@ -113,6 +116,20 @@ TEST(TableBadInput, AWordOf100000CharactersIsCutIntoPageWideLines) {
     EXPECT_EQ(xs, 100000u) << size;
     EXPECT_EQ(widest, 78u) << size;
   }
+}
+
+// A row of very many cells goes on in new rows: the page grows with the source.
+TEST(TableBadInput, ARowOfAHundredThousandCells) {
+  const std::string source =
+      "<HTML><BODY><TABLE BORDER><TR>" + Words("<TD>c", 100000, "", 100000) + "</TABLE>";
+  TestBrowser t;
+  t->convert.layoutTable = LayoutTable;
+  Converted page = ConvertDocument(t, source, 4096);
+  EXPECT_TRUE(page.check.Sound()) << page.check.problems.front();
+  EXPECT_LT(page.bytes.size(), 20 * source.size());
+  std::multiset<std::string> words = PageWords(page);
+  EXPECT_EQ(words.count("c100000"), 1u);
+  EXPECT_EQ(words.count("c199999"), 1u);
 }
 
 // Inputs the fuzz target found; each once made an unsound page file.

@@ -62,6 +62,20 @@ TEST(TableScan, RowsAndCells) {
   for (const Case& c : cases) EXPECT_EQ(Cells(Scan(c.text)), c.cells) << c.what;
 }
 
+TEST(TableScan, ARowWithMoreCellsThanColumnsGoesOnInANewRow) {
+  std::string row = "<TABLE><TR ALIGN=RIGHT>";
+  for (int i = 1; i <= kMaxTableColumns + 2; ++i) row += "<TD>c" + std::to_string(i);
+  PortionScan scan = Scan(row + "<TH>h</TABLE>");
+  ASSERT_EQ(scan.rows.size(), 2u);
+  ASSERT_EQ(scan.rows[0].cells.size(), static_cast<std::size_t>(kMaxTableColumns));
+  EXPECT_EQ(scan.rows[0].cells.back().text, "c1024");
+  ASSERT_EQ(scan.rows[1].cells.size(), 3u);
+  EXPECT_EQ(scan.rows[1].cells[0].text, "c1025");
+  EXPECT_EQ(scan.rows[1].cells[0].alignment, 2);
+  EXPECT_EQ(scan.rows[1].cells[2].text, "<B>h</B>");
+  EXPECT_EQ(scan.columns.size(), static_cast<std::size_t>(kMaxTableColumns));
+}
+
 TEST(TableScan, TheTableEndsAtTheFirstEndTagOutsideComments) {
   PortionScan scan = Scan("<TABLE><TD>a<!-- </TABLE> --></TD></TABLE>after</TABLE>");
   EXPECT_TRUE(scan.tableEnd);
