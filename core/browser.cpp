@@ -1,5 +1,6 @@
 #include "core/browser.h"
 
+#include "convert/progress.h"
 #include "platform/console.h"
 #include "platform/forms/application.h"
 #include "ui/main_window.h"
@@ -9,6 +10,7 @@ Browser::Browser(BrowserEnvironment env)
 
 // The windows go before the engine that shows them.
 Browser::~Browser() {
+  convert.frmProgress.reset();
   frmDUZMain.reset();
   forms.reset();
 }

@@ -9,6 +9,7 @@
 
 #include "convert/convert_state.h"
 #include "platform/dos/dos_system.h"
+#include "core/string_table.h"
 #include "platform/one_based.h"
 
 namespace forms {
@@ -25,10 +26,10 @@ struct PageTables {
   OneBased<std::int64_t> packOffset;
   int hrefCount = 0;
   OneBased<int> hrefLine;
-  OneBased<std::string> hrefTarget;
+  StringTable hrefTarget;
   int anchorCount = 0;
   OneBased<int> anchorLine;
-  OneBased<std::string> anchorName;
+  StringTable anchorName;
 };
 
 // The page on screen (and, while a page is written, the tables being built for it).

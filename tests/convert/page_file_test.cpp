@@ -98,9 +98,8 @@ TEST(WriteTrailer, WritesTheTablesInTheirFixedForm) {
   page.packOffset[1] = 1;
   page.hrefCount = 1;
   page.hrefLine.Redim(1);
-  page.hrefTarget.Redim(1);
   page.hrefLine[1] = 41;
-  page.hrefTarget[1] = "CHAPTER2.HTM#PART3,4";
+  page.hrefTarget.Append("CHAPTER2.HTM#PART3,4");
   page.anchorCount = 0;
   SetPageTitle(*t, "A Title");
   ASSERT_EQ(t->dos.Open(1, t.Dos("out.pg"), dos::OpenMode::Output), dos::Error::None);

@@ -1,0 +1,37 @@
+#pragma once
+// The link targets and anchor names of a page, kept in one block of text with the end of
+// each string: a page with a hundred thousand links costs a few bytes per link beyond its
+// text, not a string object each. Indexed from 1; out-of-range access throws.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class StringTable {
+ public:
+  int Count() const { return static_cast<int>(ends_.size()); }
+
+  std::string_view operator[](int index) const {
+    if (index < 1 || index > Count())
+      throw std::out_of_range("index " + std::to_string(index) + " outside 1.." +
+                              std::to_string(Count()));
+    std::size_t start = index == 1 ? 0 : ends_[index - 2];
+    return std::string_view(text_).substr(start, ends_[index - 1] - start);
+  }
+
+  void Append(std::string_view text) {
+    text_.append(text);
+    ends_.push_back(text_.size());
+  }
+
+  void Clear() {
+    text_.clear();
+    ends_.clear();
+  }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> ends_;
+};
