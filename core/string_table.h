@@ -22,8 +22,9 @@ class StringTable {
   }
 
   void Append(std::string_view text) {
+    if (text_.size() + text.size() > UINT32_MAX) throw std::length_error("string table full");
     text_.append(text);
-    ends_.push_back(text_.size());
+    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
   }
 
   void Clear() {
@@ -33,5 +34,5 @@ class StringTable {
 
  private:
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::vector<std::uint32_t> ends_;
 };
