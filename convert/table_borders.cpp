@@ -7,8 +7,7 @@
 namespace {
 
 constexpr BorderSet kBlank{{"  ", "  ", "  "}, {"   ", "   ", "   "}, {"  ", "  ", "  "}, ' ', ' '};
-constexpr BorderSet kAscii{
-    {"+-", "+-", "+-"}, {"-+-", "-+-", "-+-"}, {"-+", "-+", "-+"}, '-', '|'};
+constexpr BorderSet kAscii{{"+-", "+-", "+-"}, {"-+-", "-+-", "-+-"}, {"-+", "-+", "-+"}, '-', '|'};
 // Code page 437 box lines: corners, tees and the cross, the horizontal and vertical line.
 constexpr BorderSet kBox{{"\xDA\xC4", "\xC3\xC4", "\xC0\xC4"},
                          {"\xC4\xC2\xC4", "\xC4\xC5\xC4", "\xC4\xC1\xC4"},

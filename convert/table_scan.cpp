@@ -4,8 +4,8 @@
 #include "convert/table_scan.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
@@ -18,15 +18,19 @@ constexpr std::string_view kCaptionEnd = "</CAPTION>";
 
 // Tags that end a measured line inside a cell, by name.
 constexpr std::array<std::string_view, 14> kLineEndingNames{
-    "<BR>", "<P>",  "<HR>", "</P>", "<DL>",          "<DD>",  "<DT>",
+    "<BR>",  "<P>",   "<HR>",  "</P>", "<DL>",          "<DD>",  "<DT>",
     "</DL>", "</DD>", "</DT>", "<LI>", "</BLOCKQUOTE>", "</UL>", "</OL>"};
 // ... and by their first three characters (headings, lists and quotations with attributes).
 constexpr std::string_view kLineEndingStarts = "<H1<H2<H3<H4<H5<H6<UL<OL<BL<P ";
 
 // A tag's characters as its upper-cased text has them: line breaks and TABs are blanks.
-char TagChar(char c) { return (c == '\r' || c == '\n' || c == '\t') ? ' ' : UpperAscii(c); }
+char TagChar(char c) {
+  return (c == '\r' || c == '\n' || c == '\t') ? ' ' : UpperAscii(c);
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\r' || c == '\n';
+}
 
 int AlignmentOf(const std::string& value, int otherwise) {
   if (value == "LEFT") return 0;
@@ -411,4 +415,6 @@ void TableTagName(std::string_view rawTag, std::string& name) {
   name += '>';
 }
 
-PortionScan ScanPortion(const ScanInput& input) { return PortionScanner(input).Run(); }
+PortionScan ScanPortion(const ScanInput& input) {
+  return PortionScanner(input).Run();
+}

@@ -31,9 +31,9 @@ struct TableRow {
 };
 
 struct ColumnMeasure {
-  int shortest = 0;        // the longest word
-  int preferred = 0;       // the longest line
-  double percentage = 0;   // requested share of the width, 0 for none
+  int shortest = 0;       // the longest word
+  int preferred = 0;      // the longest line
+  double percentage = 0;  // requested share of the width, 0 for none
 };
 
 struct TableCaption {
@@ -54,16 +54,16 @@ struct ScanCarry {
 };
 
 struct PortionScan {
-  std::vector<TableRow> rows;           // the rows to write from this portion
-  std::vector<ColumnMeasure> columns;   // measures of this portion's cells, column 1 first
+  std::vector<TableRow> rows;          // the rows to write from this portion
+  std::vector<ColumnMeasure> columns;  // measures of this portion's cells, column 1 first
   int cellsFound = 0;
-  bool tableEnd = false;         // the table ends in this portion
-  std::size_t afterTable = 0;    // with tableEnd: where the text after "</TABLE>" begins
-  std::size_t cut = 0;           // otherwise: where the next portion begins
-  ScanCarry carry;               // and how it begins
+  bool tableEnd = false;       // the table ends in this portion
+  std::size_t afterTable = 0;  // with tableEnd: where the text after "</TABLE>" begins
+  std::size_t cut = 0;         // otherwise: where the next portion begins
+  ScanCarry carry;             // and how it begins
   std::optional<TableCaption> caption;
-  std::optional<bool> border;    // the last TABLE tag's BORDER: true for a border
-  bool nested = false;           // a TABLE tag inside the table
+  std::optional<bool> border;  // the last TABLE tag's BORDER: true for a border
+  bool nested = false;         // a TABLE tag inside the table
 };
 
 struct ScanInput {

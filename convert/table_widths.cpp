@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-int CellRoom(int width, int columns) { return width - 3 * columns - 1; }
+int CellRoom(int width, int columns) {
+  return width - 3 * columns - 1;
+}
 
 std::vector<int> FitColumns(std::vector<ColumnMeasure> columns, int room, int widestWord) {
   std::int64_t shortestSum = 0;

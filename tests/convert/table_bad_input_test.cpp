@@ -47,8 +47,7 @@ TEST(TableBadInput, ConversionFinishesSoundWithEveryWord) {
   };
   const std::string longWord(100000, 'x');
   const std::vector<Case> cases = {
-      {"a table that never closes", "<TABLE BORDER><TR><TD>" + Words("w", 3000),
-       Words("w", 3000)},
+      {"a table that never closes", "<TABLE BORDER><TR><TD>" + Words("w", 3000), Words("w", 3000)},
       {"rows without cells", "<TABLE><TR><TR><TR></TABLE>after", "after"},
       {"cells without rows", "<TABLE BORDER><TD>a1<TD>a2</TABLE>", "a1 a2"},
       // Cells of one width, as widths come from the first portion and later cells that are
@@ -59,10 +58,8 @@ TEST(TableBadInput, ConversionFinishesSoundWithEveryWord) {
        "<TABLE BORDER><TR><TD>a</TD><TD>" + Words("v", 20000) + "</TD></TR></TABLE>",
        "a " + Words("v", 20000)},
       {"widths of 0 and 5000 per cent",
-       "<TABLE BORDER><TR><TD WIDTH=0%>p1<TD WIDTH=5000%>p2<TD WIDTH=-5%>p3</TABLE>",
-       "p1 p2 p3"},
-      {"a caption without its end tag", "<TABLE BORDER><CAPTION>cap<TR><TD>q1</TABLE>q2",
-       "q1 q2"},
+       "<TABLE BORDER><TR><TD WIDTH=0%>p1<TD WIDTH=5000%>p2<TD WIDTH=-5%>p3</TABLE>", "p1 p2 p3"},
+      {"a caption without its end tag", "<TABLE BORDER><CAPTION>cap<TR><TD>q1</TABLE>q2", "q1 q2"},
       {"a table inside a caption", "<TABLE><CAPTION>k1 <TABLE>k2</CAPTION><TD>k3</TABLE>",
        "k1 k2 k3"},
       {"a comment in a table that never ends", "<TABLE><TD>m1<!--" + Words("n", 3000), "m1"},
@@ -72,8 +69,7 @@ TEST(TableBadInput, ConversionFinishesSoundWithEveryWord) {
        "<TABLE BORDER><TR><TD>" + Words("<A HREF=l.htm>r", 2000, "</A> ") + "</TD><TD>s</TABLE>",
        Words("r", 2000) + "s"},
       {"a later portion with more columns",
-       "<TABLE BORDER>" + Words("<TR><TD>f", 600, "<TD>g") +
-           "<TR><TD>h1<TD>h2<TD>h3<TD>h4</TABLE>",
+       "<TABLE BORDER>" + Words("<TR><TD>f", 600, "<TD>g") + "<TR><TD>h1<TD>h2<TD>h3<TD>h4</TABLE>",
        [] {
          std::string words = Words("f", 600);
          for (int i = 0; i < 600; ++i) words += "g ";
@@ -90,7 +86,8 @@ TEST(TableBadInput, ConversionFinishesSoundWithEveryWord) {
       t->convert.layoutTable = LayoutTable;
       Converted page = ConvertDocument(t, "<HTML><BODY>" + c.body, size);
       ASSERT_TRUE(page.ok) << c.what;
-      EXPECT_TRUE(page.check.Sound()) << c.what << " (" << size << "): " << page.check.problems.front();
+      EXPECT_TRUE(page.check.Sound())
+          << c.what << " (" << size << "): " << page.check.problems.front();
       std::multiset<std::string> words = PageWords(page);
       for (const std::string& word : std::set<std::string>(expected.begin(), expected.end())) {
         ASSERT_EQ(words.count(word), expected.count(word))

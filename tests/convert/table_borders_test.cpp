@@ -38,13 +38,26 @@ TEST(TableBorders, TheThreeSetsDrawTheSameGeometry) {
 }
 
 TEST(TableBorders, CellsAreFilledToTheirWidthAndCodesTakeNoColumn) {
-  EXPECT_EQ(VisibleWidth("\xAE" "c7\xAF" "ab\xAE" "c0\xAF"), 2);
+  EXPECT_EQ(VisibleWidth("\xAE"
+                         "c7\xAF"
+                         "ab\xAE"
+                         "c0\xAF"),
+            2);
   EXPECT_EQ(VisibleWidth("plain"), 5);
   std::string row;
   RowLine line(ChooseBorders(true, 2), row);
-  line.Cell("\xAE" "c7\xAF" "ab\xAE" "c0\xAF", 2, 4);
+  line.Cell(
+      "\xAE"
+      "c7\xAF"
+      "ab\xAE"
+      "c0\xAF",
+      2, 4);
   line.End();
-  EXPECT_EQ(row, "| \xAE" "c7\xAF" "ab\xAE" "c0\xAF   |");
+  EXPECT_EQ(row,
+            "| \xAE"
+            "c7\xAF"
+            "ab\xAE"
+            "c0\xAF   |");
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ TEST(TableScan, RowsAndCells) {
     std::string cells;
   };
   const Case cases[] = {
-      {"two cells", "<TABLE><TR><TD>ab cd</TD><TD ALIGN=RIGHT>x</TD></TR></TABLE>",
-       "ab cd/0,x/2"},
+      {"two cells", "<TABLE><TR><TD>ab cd</TD><TD ALIGN=RIGHT>x</TD></TR></TABLE>", "ab cd/0,x/2"},
       {"header cells are bold and centred", "<TABLE><TR><TH>h</TH><TH ALIGN=LEFT>i</TABLE>",
        "<B>h</B>/1,<B>i</B>/0"},
       {"row alignment, overridden by a cell",
@@ -54,8 +53,8 @@ TEST(TableScan, RowsAndCells) {
        "a<!-- </TABLE><TABLE><TR> -->b/0"},
       {"text before a nested table stays in its cell",
        "<TABLE><TD>before<TABLE><TR><TD>inner</TABLE>", "before/0|inner/0"},
-      {"a last row without </TR> at the end of the document",
-       "<TABLE><TR><TD>a</TD></TR><TR><TD>b", "a/0|b/0"},
+      {"a last row without </TR> at the end of the document", "<TABLE><TR><TD>a</TD></TR><TR><TD>b",
+       "a/0|b/0"},
       {"closing tags with blanks and slashes", "<TABLE><TR><TD>a</TD ></TR ><TR><TD>b</TABLE >",
        "a/0|b/0"},
   };
@@ -190,7 +189,8 @@ TEST(TableScan, ARowLongerThanAPortionGoesOnInTheNext) {
   EXPECT_EQ(text[scan.cut], ' ');
   const std::string& first = scan.rows[0].cells[1].text;
   EXPECT_EQ(first.substr(first.size() - 8), "word</B>");
-  PortionScan next = Scan(text.substr(scan.cut) + " end</TH></TR></TABLE>", true, scan.carry, false);
+  PortionScan next =
+      Scan(text.substr(scan.cut) + " end</TH></TR></TABLE>", true, scan.carry, false);
   ASSERT_EQ(next.rows.size(), 1u);
   EXPECT_TRUE(next.rows[0].continued);
   ASSERT_EQ(next.rows[0].cells.size(), 2u);

@@ -18,15 +18,12 @@ TEST(FitColumns, TableOfCases) {
       {"short cells get their preferred widths", {{2, 2, 0}, {2, 2, 0}}, {2, 2}},
       {"preferred widths that fit", {{3, 10, 0}, {5, 20, 0}}, {10, 20}},
       {"not even the shortest fit: wider than the page", {{40, 60, 0}, {40, 60, 0}}, {40, 40}},
-      {"in between: the rest shared by what each could use", {{10, 50, 0}, {10, 50, 0}},
-       {35, 35}},
+      {"in between: the rest shared by what each could use", {{10, 50, 0}, {10, 50, 0}}, {35, 35}},
       {"unequal shares", {{10, 100, 0}, {10, 20, 0}}, {10 + 90 * 51 / 100, 10 + 10 * 51 / 100}},
       {"an empty column is two wide", {{0, 0, 0}, {2, 2, 0}}, {2, 2}},
       {"fifty per cent is half the room, rounded down", {{1, 2, 0.5}, {2, 2, 0}}, {w2 / 2, 2}},
-      {"a share above the whole room is the whole room", {{1, 2, 50.0}, {2, 2, 0}},
-       {w2, 2}},
-      {"a word longer than a page-wide column is cut", {{100000, 100000, 0}, {2, 2, 0}},
-       {74, 2}},
+      {"a share above the whole room is the whole room", {{1, 2, 50.0}, {2, 2, 0}}, {w2, 2}},
+      {"a word longer than a page-wide column is cut", {{100000, 100000, 0}, {2, 2, 0}}, {74, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(FitColumns(c.columns, w2, 74), c.widths) << c.what;
 }
