@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
+#include "convert/dump.h"
 #include "convert/htmparse.h"
 #include "convert/progress.h"
 #include "convert/table_layout.h"
@@ -181,6 +183,27 @@ TEST(TableLayout, ANestedTableShowsAnOkMessageBoxOverTheProgress) {
   EXPECT_FALSE(b.convert.frmProgress->lblTable.visible);
   EXPECT_FALSE(b.convert.frmProgress->hscTable.visible);
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
+}
+
+// The dump command, which has no windows, reports a nested table on standard error.
+TEST(TableLayout, DumpReportsANestedTableOnStandardError) {
+  testing_support::TempDir docs;
+  testing_support::TempDir scratch;
+  const char* old = std::getenv("TMPDIR");
+  const std::string oldTmp = old != nullptr ? old : "";
+  setenv("TMPDIR", scratch.Str().c_str(), 1);
+  const std::string file =
+      docs.Write("n.htm", "<HTML><BODY><TABLE BORDER><TR><TD>a<TABLE><TD>b</TABLE>").string();
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunDumpCommand({"--dump", file}, out, err), 0);
+  if (oldTmp.empty())
+    unsetenv("TMPDIR");
+  else
+    setenv("TMPDIR", oldTmp.c_str(), 1);
+  EXPECT_EQ(err.str(), std::string(kNestedTableMessage) + "\n");
+  // The inner table's BORDER (none) replaces the outer one's.
+  EXPECT_EQ(out.str(), "           \n  a    b   \n           \n\n");
 }
 
 // A table of many rows needs several portions; its page is the same however the source is
