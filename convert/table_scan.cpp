@@ -64,6 +64,8 @@ class PortionScanner {
   ColumnMeasure& Column(int column);
   void EndMeasuredLine();
   void Finish();
+  // The first "</CAPTION>" from `from` on, npos when there is none.
+  std::size_t CaptionEnd(std::size_t from);
 
   const ScanInput& in_;
   std::string_view text_;
@@ -89,6 +91,10 @@ class PortionScanner {
   bool whiteSpace_ = false;
   bool inComment_ = false;
   std::size_t captionAt_ = 0;
+  // The last search for a caption's end: searches only move forward, so its answer stands
+  // until the scan passes it (many CAPTION tags without an end cost one search).
+  bool captionSearched_ = false;
+  std::size_t captionEnd_ = std::string::npos;
   // The last place where the text may be cut inside a row: after a tag or at white space.
   std::size_t lastSafe_ = 0;
   std::string tagText_;
@@ -223,6 +229,14 @@ bool PortionScanner::TakeLess() {
   return true;
 }
 
+std::size_t PortionScanner::CaptionEnd(std::size_t from) {
+  if (!captionSearched_ || (captionEnd_ != std::string::npos && captionEnd_ < from)) {
+    captionEnd_ = FindNoCase(text_, kCaptionEnd, from);
+    captionSearched_ = true;
+  }
+  return captionEnd_;
+}
+
 void PortionScanner::TakeTag(std::size_t gt) {
   const std::size_t lt = pos_;
   const std::string_view raw = text_.substr(lt, gt - lt + 1);
@@ -244,8 +258,8 @@ void PortionScanner::TakeTag(std::size_t gt) {
     out_.border = at != std::string::npos && GetAttribute(tagText_, "BORDER") != "0";
     // Text before a nested table stays in its cell.
     KeepText(lt);
-  } else if (caption && FindNoCase(text_, kCaptionEnd, gt + 1) != std::string_view::npos) {
-    std::size_t end = FindNoCase(text_, kCaptionEnd, gt + 1);
+  } else if (caption && CaptionEnd(gt + 1) != std::string_view::npos) {
+    std::size_t end = CaptionEnd(gt + 1);
     std::string_view inner = text_.substr(gt + 1, end - gt - 1);
     std::size_t first = inner.find_first_not_of(" \r\n\t");
     std::size_t last = inner.find_last_not_of(" \r\n\t");
