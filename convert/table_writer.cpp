@@ -109,6 +109,10 @@ void TableWriter::NoteCellLines(int lines) {
 }
 
 void TableWriter::WriteRow(TableRow& row, int cellsFound) {
+  // A row's part that brings nothing new (a long comment going by) gives no line.
+  if (row.continued && std::all_of(row.cells.begin(), row.cells.end(),
+                                   [](const TableCell& cell) { return cell.text.empty(); }))
+    return;
   if (!row.continued || topBorder_) {
     AddLine(BorderLine(borders_, topBorder_ ? BorderKind::kTop : BorderKind::kMiddle, widths_),
             tableWidth_);
