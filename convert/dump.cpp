@@ -7,7 +7,6 @@
 #include <random>
 
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
 #include "core/browser.h"
 #include "core/command_line.h"
 #include "platform/cp437.h"
@@ -32,7 +31,6 @@ std::string ScratchPageFile(Browser& b) {
   }
 }
 
-// Each byte as its glyph in UTF-8; printable ASCII is its own glyph.
 // Whether none of eight bytes is below 0x20, 0x7F or above it.
 bool PrintableAscii(std::uint64_t word) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
@@ -53,55 +51,93 @@ GlyphTable MakeGlyphTable() {
   return table;
 }
 
-void AppendGlyphs(std::string_view line, const GlyphTable& glyphs, std::string& printed) {
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    std::uint64_t word;
-    if (i + 8 <= line.size() && (std::memcpy(&word, line.data() + i, 8), PrintableAscii(word))) {
-      i += 8;
-      continue;
-    }
-    unsigned char byte = static_cast<unsigned char>(line[i]);
-    if (byte < 0x20 || byte >= 0x7F) {
-      printed.append(line, start, i - start);
-      printed += glyphs[byte];
-      start = i + 1;
-    }
-    ++i;
-  }
-  printed.append(line, start);
+bool PrintableByte(unsigned char byte) {
+  return byte >= 0x20 && byte < 0x7F;
 }
 
-// The visible text of a page line, appended as glyphs: the codes left out.
-void AppendVisibleGlyphs(const std::string& line, const GlyphTable& glyphs, std::string& printed) {
-  std::size_t at = 0;
-  for (;;) {
-    std::size_t code = line.find('\xAE', at);
-    if (code == std::string::npos) break;
-    AppendGlyphs(std::string_view(line).substr(at, code - at), glyphs, printed);
-    std::size_t end = line.find('\xAF', code);
-    if (end == std::string::npos) return;
-    at = end + 1;
+// The page lines straight from the file's bytes, read in large pieces: a line ends at its CR
+// (an LF right after it is skipped), a code is left out up to its "»" or the line's end, and
+// every other byte that is not printable ASCII becomes its glyph. A last line without its
+// CR is no page line.
+class LinePrinter {
+ public:
+  LinePrinter(int lines, std::ostream& out) : linesLeft_(lines), out_(out) {}
+
+  bool Done() const { return linesLeft_ <= 0; }
+
+  void Take(std::string_view piece) {
+    const char* p = piece.data();
+    const std::size_t n = piece.size();
+    std::size_t i = 0;
+    while (i < n && linesLeft_ > 0) {
+      if (skipLineFeed_) {
+        skipLineFeed_ = false;
+        if (p[i] == '\n') {
+          ++i;
+          continue;
+        }
+      }
+      if (inCode_) {
+        while (i < n && p[i] != '\xAF' && p[i] != '\r') ++i;
+        if (i == n) break;
+        inCode_ = false;
+        if (p[i] == '\xAF') {
+          ++i;
+          continue;
+        }
+      }
+      const std::size_t start = i;
+      std::uint64_t word;
+      while (i + 8 <= n && (std::memcpy(&word, p + i, 8), PrintableAscii(word))) i += 8;
+      while (i < n && PrintableByte(static_cast<unsigned char>(p[i]))) ++i;
+      printed_.append(p + start, i - start);
+      if (i == n) break;
+      const unsigned char byte = static_cast<unsigned char>(p[i++]);
+      if (byte == '\r') {
+        EndLine();
+      } else if (byte == 0xAE) {
+        inCode_ = true;
+      } else {
+        printed_ += glyphs_[byte];
+      }
+    }
   }
-  AppendGlyphs(std::string_view(line).substr(at), glyphs, printed);
-}
+
+  // Prints the finished lines; an unfinished one is dropped.
+  void Finish() {
+    printed_.resize(lineStart_);
+    out_ << printed_;
+    printed_.clear();
+    lineStart_ = 0;
+  }
+
+ private:
+  void EndLine() {
+    printed_ += '\n';
+    --linesLeft_;
+    skipLineFeed_ = true;
+    lineStart_ = printed_.size();
+    if (printed_.size() >= kPiece) Finish();
+  }
+
+  const GlyphTable glyphs_ = MakeGlyphTable();
+  int linesLeft_;
+  std::ostream& out_;
+  std::string printed_;
+  std::size_t lineStart_ = 0;  // where the line being printed began
+  bool inCode_ = false;
+  bool skipLineFeed_ = false;
+};
 
 void PrintPageLines(Browser& b, std::ostream& out) {
-  const GlyphTable glyphs = MakeGlyphTable();
-  std::string printed;
-  int state = kReaderRestart;
-  for (int line = 1; line <= b.page.pageLineCount; ++line) {
-    std::string text = ReadPageLine(b, 1, state);
-    if (state == kReaderEnd) break;
-    AppendVisibleGlyphs(text, glyphs, printed);
-    printed += '\n';
-    if (printed.size() >= kPiece) {
-      out << printed;
-      printed.clear();
-    }
+  LinePrinter printer(b.page.pageLineCount, out);
+  std::string piece;
+  while (!printer.Done()) {
+    piece.clear();
+    if (b.dos.Files().Read(1, kPiece, piece) != dos::Error::None || piece.empty()) break;
+    printer.Take(piece);
   }
-  out << printed;
+  printer.Finish();
 }
 
 void PrintPageFile(Browser& b, std::ostream& out) {
