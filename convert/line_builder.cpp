@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "convert/convert_util.h"
@@ -29,6 +31,75 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
   return classes;
 }
 constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+bool Ordinary(std::string_view text, std::size_t at) {
+  return kClasses[static_cast<unsigned char>(text[at])] == kOrdinary;
+}
+
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+constexpr std::uint64_t kLastHigh = std::uint64_t{1} << 63;
+
+// Sixteen characters, compared all at once.
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+// Of eight characters whose compare results are `ordinary` and `blanks` (high bits), those
+// the stretch takes; `nextOrdinary` and `nextBlank` say the same of the character after each.
+std::uint64_t GoesOn(std::uint64_t ordinary, std::uint64_t blanks, std::uint64_t nextOrdinary,
+                     std::uint64_t nextBlank, bool collapsing) {
+  return ordinary | (blanks & (nextOrdinary | (collapsing ? 0 : nextBlank)));
+}
+
+// Where a stretch of ordinary characters from `end` stops, at `limit` at the latest. A blank
+// followed by an ordinary character belongs to it, and in preformatted text (not
+// `collapsing`) also one followed by another blank.
+std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit, bool collapsing) {
+  const std::size_t size = text.size();
+  while (end < limit) {
+    if constexpr (std::endian::native == std::endian::little) {
+      // Sixteen characters at a time, while the one after them can be looked at too. The
+      // quick test takes control characters, "<", "&" and the code brackets for stops;
+      // the full rule below lets the ordinary ones among them pass.
+      while (end + 16 <= limit && end + 16 < size) {
+        Bytes16 v;
+        std::memcpy(&v, text.data() + end, 16);
+        const auto blank = v == ' ';
+        const auto special = (v < 0x21) | (v == '<') | (v == '&') | ((v | 1) == 0xAF);
+        std::uint64_t blanks[2];
+        std::uint64_t specials[2];
+        std::memcpy(blanks, &blank, 16);
+        std::memcpy(specials, &special, 16);
+        const std::uint64_t o0 = ~specials[0] & kHighs;
+        const std::uint64_t o1 = ~specials[1] & kHighs;
+        const std::uint64_t b0 = blanks[0] & kHighs;
+        const std::uint64_t b1 = blanks[1] & kHighs;
+        const std::uint64_t afterOrdinary = Ordinary(text, end + 16) ? kLastHigh : 0;
+        const std::uint64_t afterBlank = text[end + 16] == ' ' ? kLastHigh : 0;
+        const std::uint64_t g0 =
+            GoesOn(o0, b0, (o0 >> 8) | (o1 << 56), (b0 >> 8) | (b1 << 56), collapsing);
+        if (g0 != kHighs) {
+          end += static_cast<std::size_t>(std::countr_zero(~g0 & kHighs)) / 8;
+          break;
+        }
+        const std::uint64_t g1 =
+            GoesOn(o1, b1, (o1 >> 8) | afterOrdinary, (b1 >> 8) | afterBlank, collapsing);
+        if (g1 != kHighs) {
+          end += 8 + static_cast<std::size_t>(std::countr_zero(~g1 & kHighs)) / 8;
+          break;
+        }
+        end += 16;
+      }
+    }
+    if (end >= limit) break;
+    // The character the quick test could not pass, by the full rule.
+    const unsigned char k = kClasses[static_cast<unsigned char>(text[end])];
+    if (k == kOrdinary || (k == kBlank && end + 1 < size &&
+                           (Ordinary(text, end + 1) || (!collapsing && text[end + 1] == ' '))))
+      ++end;
+    else
+      break;
+  }
+  return end;
+}
 
 // How a step of the scan ended.
 enum class Step {
@@ -272,18 +343,7 @@ std::size_t ScanText(Scanner& sc) {
           // A blank between two words stays in the run and counts like a character (in
           // preformatted text every blank does).
           const bool collapsing = s.textMode == 0;
-          while (end < limit) {
-            unsigned char k = kClasses[static_cast<unsigned char>(text[end])];
-            if (k == kOrdinary) {
-              ++end;
-            } else if (k == kBlank && end + 1 < size &&
-                       (kClasses[static_cast<unsigned char>(text[end + 1])] == kOrdinary ||
-                        (!collapsing && text[end + 1] == ' '))) {
-              ++end;
-            } else {
-              break;
-            }
-          }
+          end = StretchEnd(text, end, limit, collapsing);
           s.lineLength += static_cast<int>(end - pos);
           last = end - 1;
           if (collapsing && text[last] == ' ') s.whiteSpace = true;
