@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers of the converter.
 
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,14 +11,23 @@ inline constexpr char kCodeStart = '\xAE';
 inline constexpr char kCodeEnd = '\xAF';
 inline constexpr std::string_view kCrLf = "\r\n";
 
+// A code's text, made in one piece (it fits a short string's own room).
+inline std::string CodeText(char letter, int number) {
+  char code[16];
+  code[0] = kCodeStart;
+  code[1] = letter;
+  char* end = std::to_chars(code + 2, code + sizeof code - 1, number).ptr;
+  *end++ = kCodeEnd;
+  return std::string(code, end);
+}
 inline std::string ColourCodeText(int colour) {
-  return std::string(1, kCodeStart) + "c" + std::to_string(colour) + kCodeEnd;
+  return CodeText('c', colour);
 }
 inline std::string LinkCodeText(int link) {
-  return std::string(1, kCodeStart) + "h" + std::to_string(link) + kCodeEnd;
+  return CodeText('h', link);
 }
 
-inline char UpperAscii(char c) {
+constexpr char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 

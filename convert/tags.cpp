@@ -134,16 +134,22 @@ const Entry* Find(std::string_view name) {
 
 // The tag upper-cased; each line break (a CR LF pair once) and TAB becomes one blank, so that
 // no attribute value can hold a line break.
+constexpr std::array<char, 256> MakeTagCharacters() {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = UpperAscii(static_cast<char>(c));
+  table['\r'] = table['\n'] = table['\t'] = ' ';
+  return table;
+}
+constexpr std::array<char, 256> kTagCharacters = MakeTagCharacters();
+
 void PrepareTagText(std::string_view raw, std::string& tagText) {
   tagText.resize(raw.size());
+  char* out = tagText.data();
   std::size_t length = 0;
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    char c = raw[i];
-    if (c == '\r' || c == '\n' || c == '\t') {
-      if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-      c = ' ';
-    }
-    tagText[length++] = UpperAscii(c);
+    const char c = raw[i];
+    out[length++] = kTagCharacters[static_cast<unsigned char>(c)];
+    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
   }
   tagText.resize(length);
 }
