@@ -1,6 +1,7 @@
 #include "convert/dump.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -31,14 +32,25 @@ std::string ScratchPageFile(Browser& b) {
   }
 }
 
-// Whether none of eight bytes is below 0x20, 0x7F or above it.
-bool PrintableAscii(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  std::uint64_t below = (word - kOnes * 0x20) & ~word & kHigh;
-  std::uint64_t del = word ^ (kOnes * 0x7F);
-  std::uint64_t isDel = (del - kOnes) & ~del & kHigh;
-  return ((word & kHigh) | below | isDel) == 0;
+// Sixteen bytes compared at once.
+typedef unsigned char Bytes16 __attribute__((vector_size(16)));
+
+// Where the printable ASCII from `i` on ends, sixteen bytes at a time; the bytes left over
+// are for the caller to test.
+std::size_t PrintableEnd(const char* p, std::size_t i, std::size_t n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (i + 16 <= n) {
+      Bytes16 v;
+      std::memcpy(&v, p + i, 16);
+      const auto other = (v < 0x20) | (v >= 0x7F);
+      std::uint64_t others[2];
+      std::memcpy(others, &other, 16);
+      if (others[0] != 0) return i + static_cast<std::size_t>(std::countr_zero(others[0])) / 8;
+      if (others[1] != 0) return i + 8 + static_cast<std::size_t>(std::countr_zero(others[1])) / 8;
+      i += 16;
+    }
+  }
+  return i;
 }
 
 // The UTF-8 text of every byte's glyph.
@@ -87,8 +99,7 @@ class LinePrinter {
         }
       }
       const std::size_t start = i;
-      std::uint64_t word;
-      while (i + 8 <= n && (std::memcpy(&word, p + i, 8), PrintableAscii(word))) i += 8;
+      i = PrintableEnd(p, i, n);
       while (i < n && PrintableByte(static_cast<unsigned char>(p[i]))) ++i;
       printed_.append(p + start, i - start);
       if (i == n) break;

@@ -101,6 +101,24 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
   return end;
 }
 
+// The first ">" or "<" from `from` on, or `limit`.
+std::size_t TagEnd(std::string_view text, std::size_t from, std::size_t limit) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (from + 16 <= limit) {
+      Bytes16 v;
+      std::memcpy(&v, text.data() + from, 16);
+      const auto hit = (v == '>') | (v == '<');
+      std::uint64_t hits[2];
+      std::memcpy(hits, &hit, 16);
+      if (hits[0] != 0) return from + static_cast<std::size_t>(std::countr_zero(hits[0])) / 8;
+      if (hits[1] != 0) return from + 8 + static_cast<std::size_t>(std::countr_zero(hits[1])) / 8;
+      from += 16;
+    }
+  }
+  while (from < limit && text[from] != '>' && text[from] != '<') ++from;
+  return from;
+}
+
 // How a step of the scan ended.
 enum class Step {
   kNext,  // go on with the next character
@@ -237,7 +255,7 @@ Step TakeLess(Scanner& sc, std::size_t at, std::size_t& last) {
   s.heldSearched = 0;
   std::size_t limit = std::min(text.size(), at + kMaxTagLength);
   std::size_t end = from;
-  while (end < limit && text[end] != '>' && text[end] != '<') ++end;
+  end = TagEnd(text, end, limit);
   if (end == limit) {
     if (limit < at + kMaxTagLength && !sc.final) {
       s.heldSearched = end - at;
