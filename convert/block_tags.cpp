@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kListIndent = 4;
 
-void DefinitionListTag(ParserState& s, const std::string& name) {
+void DefinitionListTag(ParserState& s, std::string_view name) {
   if (name == "<DL>") {
     if (s.defListLevel == 0) s.defListBase = s.indent;
     ++s.defListLevel;
@@ -97,7 +97,7 @@ void ListItemTag(ParserState& s) {
 }
 
 void ListTag(ParserState& s, const Scanner& sc) {
-  const std::string& name = sc.tagName;
+  const std::string_view name = sc.tagName;
   if (name == "<UL>" || name == "<OL>") {
     if (s.listLevel < kMaxListLevel && s.listLevel * kListIndent + kListIndent < s.width) {
       ++s.listLevel;
@@ -146,8 +146,8 @@ void LineBreakTag(Scanner& sc) {
 
 void BlockTag(Scanner& sc) {
   ParserState& s = sc.s;
-  const std::string& name = sc.tagName;
-  if (sc.tagText == "</ADDRESS>") PopColour(sc);
+  const std::string_view name = sc.tagName;
+  if (std::string_view(sc.tagText) == "</ADDRESS>") PopColour(sc);
   if (s.lineLength != 0) OutputLine(sc.b, s, sc.output);
   UndoLooseDefinition(s);
   if (name == "<CENTER>") {
@@ -172,7 +172,7 @@ void BlockTag(Scanner& sc) {
 
 void HeadingTag(Scanner& sc) {
   ParserState& s = sc.s;
-  const std::string& name = sc.tagName;
+  const std::string_view name = sc.tagName;
   if (s.lineLength != 0) {
     OutputLine(sc.b, s, sc.output);
     BlankLine(sc.b, s, sc.output);
@@ -201,7 +201,7 @@ void HeadingTag(Scanner& sc) {
 
 void ParagraphTag(Scanner& sc) {
   ParserState& s = sc.s;
-  const std::string& name = sc.tagName;
+  const std::string_view name = sc.tagName;
   const bool closingHeading = name.size() == 5 && name[2] == 'H';
   if (closingHeading && s.colour != 0) PopColour(sc);
   if (s.lineLength != 0) OutputLine(sc.b, s, sc.output);

@@ -17,15 +17,15 @@ constexpr int kSmallColour = 6;
 
 void PhraseTag(Scanner& sc) {
   ParserState& s = sc.s;
-  const std::string& name = sc.tagName;
+  const std::string_view name = sc.tagName;
   // The emphasis and bold lists are tested with the whole tag text: a style tag with
   // attributes sets no colour, except the two texts "<EM U>" and "<EM B>" the lists hold.
   const bool plain = sc.tagText == name;
   if (sc.tagFlags & kPopsStyle) {
     PopColour(sc);
-  } else if ((plain && (sc.tagFlags & kEmphasis)) || sc.tagText == "<EM U>") {
+  } else if ((plain && (sc.tagFlags & kEmphasis)) || std::string_view(sc.tagText) == "<EM U>") {
     PushColour(sc, kEmphasisColour);
-  } else if ((plain && (sc.tagFlags & kBold)) || sc.tagText == "<EM B>") {
+  } else if ((plain && (sc.tagFlags & kBold)) || std::string_view(sc.tagText) == "<EM B>") {
     PushColour(sc, kBoldColour);
   } else if (name == "</A>") {
     if (s.inLink == -1) {
