@@ -30,7 +30,10 @@ if [ ! -d "$seeds" ]; then
   else
     echo "no corpus at $corpus: the fuzzers start from the fixtures only"
   fi
-  cp "$root"/tests/fixtures/convert/* "$seeds/" 2>/dev/null || true
+  # Every converter fixture, those in subfolders (tables, fuzz findings) included.
+  find "$root/tests/fixtures/convert" -type f | while read -r fixture; do
+    cp "$fixture" "$seeds/$(echo "${fixture#"$root"/tests/fixtures/convert/}" | tr '/' '_')"
+  done
 fi
 
 status=0
