@@ -20,7 +20,7 @@ void PhraseTag(Scanner& sc) {
   const std::string_view name = sc.tagName;
   // The emphasis and bold lists are tested with the whole tag text: a style tag with
   // attributes sets no colour, except the two texts "<EM U>" and "<EM B>" the lists hold.
-  const bool plain = sc.tagText == name;
+  const bool plain = std::string_view(sc.tagText) == name;
   if (sc.tagFlags & kPopsStyle) {
     PopColour(sc);
   } else if ((plain && (sc.tagFlags & kEmphasis)) || std::string_view(sc.tagText) == "<EM U>") {

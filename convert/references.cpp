@@ -54,8 +54,10 @@ std::string WideCharacter(long long value) {
 }  // namespace
 
 void DecodeEntity(std::string& text, int& recognised) {
+  // As views, names of another length are passed over without comparing their bytes.
+  const std::string_view given = text;
   for (const Reference& reference : kReferences) {
-    if (text == reference.name) {
+    if (given == reference.name) {
       text = reference.text;
       recognised = -1;
       return;
