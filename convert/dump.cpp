@@ -7,6 +7,10 @@
 #include <ostream>
 #include <random>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "convert/htmparse.h"
 #include "core/browser.h"
 #include "core/command_line.h"
@@ -32,24 +36,20 @@ std::string ScratchPageFile(Browser& b) {
   }
 }
 
-// Sixteen bytes compared at once.
-typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-
-// Where the printable ASCII from `i` on ends, sixteen bytes at a time; the bytes left over
-// are for the caller to test.
+// Where the printable ASCII from `i` on ends, sixteen bytes at a time where the processor
+// can; the bytes left over are for the caller to test.
 std::size_t PrintableEnd(const char* p, std::size_t i, std::size_t n) {
-  if constexpr (std::endian::native == std::endian::little) {
-    while (i + 16 <= n) {
-      Bytes16 v;
-      std::memcpy(&v, p + i, 16);
-      const auto other = (v < 0x20) | (v >= 0x7F);
-      std::uint64_t others[2];
-      std::memcpy(others, &other, 16);
-      if (others[0] != 0) return i + static_cast<std::size_t>(std::countr_zero(others[0])) / 8;
-      if (others[1] != 0) return i + 8 + static_cast<std::size_t>(std::countr_zero(others[1])) / 8;
-      i += 16;
-    }
+#if defined(__SSE2__)
+  while (i + 16 <= n) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+    const __m128i high = _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(0x7F)), v);
+    const int others = _mm_movemask_epi8(_mm_or_si128(control, high));
+    if (others != 0)
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(others)));
+    i += 16;
   }
+#endif
   return i;
 }
 

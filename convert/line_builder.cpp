@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "convert/convert_util.h"
 #include "convert/scanner.h"
 #include "core/browser.h"
@@ -36,18 +40,14 @@ bool Ordinary(std::string_view text, std::size_t at) {
   return kClasses[static_cast<unsigned char>(text[at])] == kOrdinary;
 }
 
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-constexpr std::uint64_t kLastHigh = std::uint64_t{1} << 63;
-
-// Sixteen characters, compared all at once.
-typedef unsigned char Bytes16 __attribute__((vector_size(16)));
-
-// Of eight characters whose compare results are `ordinary` and `blanks` (high bits), those
-// the stretch takes; `nextOrdinary` and `nextBlank` say the same of the character after each.
-std::uint64_t GoesOn(std::uint64_t ordinary, std::uint64_t blanks, std::uint64_t nextOrdinary,
-                     std::uint64_t nextBlank, bool collapsing) {
-  return ordinary | (blanks & (nextOrdinary | (collapsing ? 0 : nextBlank)));
+#if defined(__SSE2__)
+__m128i Load16(const char* at) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
+__m128i Equal16(__m128i bytes, char c) {
+  return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
+}
+#endif
 
 // Where a stretch of ordinary characters from `end` stops, at `limit` at the latest. A blank
 // followed by an ordinary character belongs to it, and in preformatted text (not
@@ -55,40 +55,28 @@ std::uint64_t GoesOn(std::uint64_t ordinary, std::uint64_t blanks, std::uint64_t
 std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit, bool collapsing) {
   const std::size_t size = text.size();
   while (end < limit) {
-    if constexpr (std::endian::native == std::endian::little) {
-      // Sixteen characters at a time, while the one after them can be looked at too. The
-      // quick test takes control characters, "<", "&" and the code brackets for stops;
-      // the full rule below lets the ordinary ones among them pass.
-      while (end + 16 <= limit && end + 16 < size) {
-        Bytes16 v;
-        std::memcpy(&v, text.data() + end, 16);
-        const auto blank = v == ' ';
-        const auto special = (v < 0x21) | (v == '<') | (v == '&') | ((v | 1) == 0xAF);
-        std::uint64_t blanks[2];
-        std::uint64_t specials[2];
-        std::memcpy(blanks, &blank, 16);
-        std::memcpy(specials, &special, 16);
-        const std::uint64_t o0 = ~specials[0] & kHighs;
-        const std::uint64_t o1 = ~specials[1] & kHighs;
-        const std::uint64_t b0 = blanks[0] & kHighs;
-        const std::uint64_t b1 = blanks[1] & kHighs;
-        const std::uint64_t afterOrdinary = Ordinary(text, end + 16) ? kLastHigh : 0;
-        const std::uint64_t afterBlank = text[end + 16] == ' ' ? kLastHigh : 0;
-        const std::uint64_t g0 =
-            GoesOn(o0, b0, (o0 >> 8) | (o1 << 56), (b0 >> 8) | (b1 << 56), collapsing);
-        if (g0 != kHighs) {
-          end += static_cast<std::size_t>(std::countr_zero(~g0 & kHighs)) / 8;
-          break;
-        }
-        const std::uint64_t g1 =
-            GoesOn(o1, b1, (o1 >> 8) | afterOrdinary, (b1 >> 8) | afterBlank, collapsing);
-        if (g1 != kHighs) {
-          end += 8 + static_cast<std::size_t>(std::countr_zero(~g1 & kHighs)) / 8;
-          break;
-        }
-        end += 16;
+#if defined(__SSE2__)
+    // Sixteen characters at a time (bit i of a mask for character i), while the one after
+    // them can be looked at too. The quick test takes control characters, "<", "&" and the
+    // code brackets for stops; the full rule below lets the ordinary ones among them pass.
+    while (end + 16 <= limit && end + 16 < size) {
+      const __m128i v = Load16(text.data() + end);
+      const __m128i belowBang = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(' ')), v);
+      const __m128i brackets = Equal16(_mm_or_si128(v, _mm_set1_epi8(1)), '\xAF');
+      const __m128i special = _mm_or_si128(_mm_or_si128(belowBang, brackets),
+                                           _mm_or_si128(Equal16(v, '<'), Equal16(v, '&')));
+      const unsigned ordinary = ~static_cast<unsigned>(_mm_movemask_epi8(special)) & 0xFFFFu;
+      const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(Equal16(v, ' ')));
+      const unsigned nextOrdinary = (ordinary >> 1) | (Ordinary(text, end + 16) ? 0x8000u : 0);
+      const unsigned nextBlank = (blanks >> 1) | (text[end + 16] == ' ' ? 0x8000u : 0);
+      const unsigned goesOn = ordinary | (blanks & (nextOrdinary | (collapsing ? 0 : nextBlank)));
+      if (goesOn != 0xFFFFu) {
+        end += static_cast<std::size_t>(std::countr_zero(~goesOn));
+        break;
       }
+      end += 16;
     }
+#endif
     if (end >= limit) break;
     // The character the quick test could not pass, by the full rule.
     const unsigned char k = kClasses[static_cast<unsigned char>(text[end])];
@@ -103,18 +91,15 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
 
 // The first ">" or "<" from `from` on, or `limit`.
 std::size_t TagEnd(std::string_view text, std::size_t from, std::size_t limit) {
-  if constexpr (std::endian::native == std::endian::little) {
-    while (from + 16 <= limit) {
-      Bytes16 v;
-      std::memcpy(&v, text.data() + from, 16);
-      const auto hit = (v == '>') | (v == '<');
-      std::uint64_t hits[2];
-      std::memcpy(hits, &hit, 16);
-      if (hits[0] != 0) return from + static_cast<std::size_t>(std::countr_zero(hits[0])) / 8;
-      if (hits[1] != 0) return from + 8 + static_cast<std::size_t>(std::countr_zero(hits[1])) / 8;
-      from += 16;
-    }
+#if defined(__SSE2__)
+  while (from + 16 <= limit) {
+    const __m128i v = Load16(text.data() + from);
+    const int hits = _mm_movemask_epi8(_mm_or_si128(Equal16(v, '>'), Equal16(v, '<')));
+    if (hits != 0)
+      return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+    from += 16;
   }
+#endif
   while (from < limit && text[from] != '>' && text[from] != '<') ++from;
   return from;
 }
