@@ -36,8 +36,12 @@ std::string ScratchPageFile(Browser& b) {
   }
 }
 
+bool PrintableByte(unsigned char byte) {
+  return byte >= 0x20 && byte < 0x7F;
+}
+
 // Where the printable ASCII from `i` on ends, sixteen bytes at a time where the processor
-// can; the bytes left over are for the caller to test.
+// can.
 std::size_t PrintableEnd(const char* p, std::size_t i, std::size_t n) {
 #if defined(__SSE2__)
   while (i + 16 <= n) {
@@ -50,6 +54,7 @@ std::size_t PrintableEnd(const char* p, std::size_t i, std::size_t n) {
     i += 16;
   }
 #endif
+  while (i < n && PrintableByte(static_cast<unsigned char>(p[i]))) ++i;
   return i;
 }
 
@@ -61,10 +66,6 @@ GlyphTable MakeGlyphTable() {
   for (int byte = 0; byte < 256; ++byte)
     cp437::AppendUtf8(table[byte], cp437::Glyph(static_cast<unsigned char>(byte)));
   return table;
-}
-
-bool PrintableByte(unsigned char byte) {
-  return byte >= 0x20 && byte < 0x7F;
 }
 
 // The page lines straight from the file's bytes, read in large pieces: a line ends at its CR
@@ -100,7 +101,6 @@ class LinePrinter {
       }
       const std::size_t start = i;
       i = PrintableEnd(p, i, n);
-      while (i < n && PrintableByte(static_cast<unsigned char>(p[i]))) ++i;
       printed_.append(p + start, i - start);
       if (i == n) break;
       const unsigned char byte = static_cast<unsigned char>(p[i++]);
