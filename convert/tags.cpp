@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "convert/convert_util.h"
 #include "convert/scanner.h"
 #include "convert/tags.h"
@@ -146,7 +150,26 @@ void PrepareTagText(std::string_view raw, std::string& tagText) {
   tagText.resize(raw.size());
   char* out = tagText.data();
   std::size_t length = 0;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen characters at a time until a CR, which may pair with an LF: lower-case letters
+  // lose 32, LF and TAB become blanks.
+  while (i + 16 <= raw.size()) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(raw.data() + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))) != 0) break;
+    const __m128i lower = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8('a')), v),
+                                        _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8('z')), v));
+    const __m128i upper = _mm_sub_epi8(v, _mm_and_si128(lower, _mm_set1_epi8(32)));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                        _mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+    const __m128i done =
+        _mm_or_si128(_mm_andnot_si128(breaks, upper), _mm_and_si128(breaks, _mm_set1_epi8(' ')));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + length), done);
+    length += 16;
+    i += 16;
+  }
+#endif
+  for (; i < raw.size(); ++i) {
     const char c = raw[i];
     out[length++] = kTagCharacters[static_cast<unsigned char>(c)];
     if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
