@@ -13,19 +13,8 @@ out="$here/out"
 mkdir -p "$out"
 python3 "$here/convert_corpus.py" "$out"
 
-declare -A packages=([lynx]=lynx [w3m]=w3m [links2]=links2 [elinks]=elinks)
-missing=()
-for peer in lynx w3m links2 elinks; do
-  command -v "$peer" >/dev/null || missing+=("${packages[$peer]}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" = 0 ]; then
-    echo "Installing the peers: ${missing[*]}"
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-  else
-    echo "Missing peers (install with: sudo apt-get install ${missing[*]}); measuring without them"
-  fi
-fi
+source "$here/peers.sh"
+install_peers
 
 # The dump command of a program for a file.
 command_for() {

@@ -12,18 +12,8 @@ out="$here/out"
 mkdir -p "$out"
 python3 "$here/table_corpus.py" "$out"
 
-missing=()
-for peer in lynx w3m links2 elinks; do
-  command -v "$peer" >/dev/null || missing+=("$peer")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" = 0 ]; then
-    echo "Installing the peers: ${missing[*]}"
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-  else
-    echo "Missing peers (install with: sudo apt-get install ${missing[*]}); measuring without them"
-  fi
-fi
+source "$here/peers.sh"
+install_peers
 
 command_for() {
   local program=$1 file=$2
