@@ -1,8 +1,13 @@
 #include "convert/source_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/browser.h"
 #include "platform/cp437.h"
@@ -62,7 +67,18 @@ std::size_t AppendUtf8AsCp437(std::string_view bytes, bool last, std::string& te
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     std::size_t ascii = pos;
-    // ASCII passes as it is, eight bytes at a time.
+    // ASCII passes as it is, sixteen or eight bytes at a time.
+#if defined(__SSE2__)
+    while (ascii + 16 <= bytes.size()) {
+      const int high = _mm_movemask_epi8(
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + ascii)));
+      if (high != 0) {
+        ascii += static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
+        break;
+      }
+      ascii += 16;
+    }
+#endif
     while (ascii + 8 <= bytes.size()) {
       std::uint64_t word;
       std::memcpy(&word, bytes.data() + ascii, 8);
