@@ -14,6 +14,7 @@
 #include "convert/htmparse.h"
 #include "core/browser.h"
 #include "core/command_line.h"
+#include "core/startup.h"
 #include "platform/cp437.h"
 #include "platform/forms/application.h"
 #include "platform/host.h"
@@ -199,13 +200,7 @@ int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std:
   std::size_t slash = source.rfind('\\');
   b.dos.ChangeDrive(source[0]);
   b.dos.ChangeDirectory(slash <= 2 ? source.substr(0, 3) : source.substr(0, slash));
-  HistoryState& history = b.history;
-  history.historyCount = history.historyIndex = 1;
-  history.historyFile.Redim(1);
-  history.historyTitle.Redim(1);
-  history.historyTop.Redim(1);
-  history.historyLink.Redim(1);
-  history.historyFile[1] = source;
+  MakeFirstHistoryEntry(b, source);
 
   const std::string pageFile = ScratchPageFile(b);
   int code = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The page file: display lines with in-line codes, an end marker and a trailer of tables.
-// Every reader takes page lines through ReadPageLine; every writer ends with WriteTrailer.
+// The browser's readers take page lines through ReadPageLine (the --dump printer splits
+// whole pieces by the same rules, for speed); every writer ends with WriteTrailer.
 
 #include <string>
 

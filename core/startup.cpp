@@ -14,6 +14,17 @@ void SetScreenColours(Browser& b) {
   b.forms->SetThemeColour(forms::kThemeAccentSlot, 14);
 }
 
+void MakeFirstHistoryEntry(Browser& b, const std::string& path) {
+  HistoryState& h = b.history;
+  h.historyCount = h.historyIndex = 1;
+  h.historyFile.Redim(1);
+  h.historyTitle.Redim(1);
+  h.historyTop.Redim(1);
+  h.historyLink.Redim(1);
+  h.historyFile[1] = path;
+  h.historyTop[1] = 1;
+}
+
 void NewTempPageFile(Browser& b, const std::string& path) {
   TempPageState& temp = b.tempPages;
   ++temp.tempPageCount;
@@ -27,17 +38,6 @@ void NewTempPageFile(Browser& b, const std::string& path) {
 }
 
 namespace {
-
-void MakeFirstHistoryEntry(Browser& b, const std::string& path) {
-  HistoryState& h = b.history;
-  h.historyCount = h.historyIndex = 1;
-  h.historyFile.Redim(1);
-  h.historyTitle.Redim(1);
-  h.historyTop.Redim(1);
-  h.historyLink.Redim(1);
-  h.historyFile[1] = path;
-  h.historyTop[1] = 1;
-}
 
 void ForgetFirstPage(Browser& b) {
   b.history = HistoryState();

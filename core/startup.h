@@ -23,6 +23,9 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows);
 // entry 1. A page that cannot be converted leaves the page area and the history empty.
 bool OpenFirstPage(Browser& b, const std::string& target);
 
+// Makes the page being opened history entry 1, at its top line and with no link selected.
+void MakeFirstHistoryEntry(Browser& b, const std::string& path);
+
 // Allocates the next temporary page file for `path`; pageFile names it.
 void NewTempPageFile(Browser& b, const std::string& path);
 
