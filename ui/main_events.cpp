@@ -18,6 +18,9 @@ void ConnectMainWindow(Browser& b) {
   w.mnuHAbout->onClick = [&b] { ShowAbout(b); };
   w.mnuFSFStart->onClick = [&b] { SetupStartFile(b); };
   w.mnuFSFHelp->onClick = [&b] { SetupHelpFile(b); };
+  w.mnuFSSNone->onClick = [&b] { SetStockpileMode(b, 0); };
+  w.mnuFSSSelect->onClick = [&b] { SetStockpileMode(b, 1); };
+  w.mnuFSSAll->onClick = [&b] { SetStockpileMode(b, 2); };
 }
 
 void ShowAbout(Browser& b) {
@@ -26,14 +29,28 @@ void ShowAbout(Browser& b) {
                   forms::kOkOnly, "About Quorvane");
 }
 
-void MainWindowLoad(Browser& b) {
+namespace {
+
+void CheckStockpileMode(Browser& b) {
   MainWindow& w = *b.frmDUZMain;
-  w.hscHTML.SetValue(1);
-  w.vscHTML.SetValue(1);
   int mode = b.settings.autoStockpile;
   w.mnuFSSNone->checked = mode == 0;
   w.mnuFSSSelect->checked = mode == 1;
   w.mnuFSSAll->checked = mode == 2;
+}
+
+}  // namespace
+
+void SetStockpileMode(Browser& b, int mode) {
+  b.settings.autoStockpile = mode;
+  CheckStockpileMode(b);
+}
+
+void MainWindowLoad(Browser& b) {
+  MainWindow& w = *b.frmDUZMain;
+  w.hscHTML.SetValue(1);
+  w.vscHTML.SetValue(1);
+  CheckStockpileMode(b);
   w.pctBack.SetBackColor(b.settings.colorBackground);
   w.pctBack.Cls();
 }

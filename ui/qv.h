@@ -17,6 +17,10 @@ void PageKeyUp(Browser& b, int keyCode, int shift);
 // The mouse wheel over the page area scrolls three lines a step.
 void PageWheel(Browser& b, int steps);
 
+// The stockpile mode commands: 0 never, 1 ask, 2 always; the check mark follows. The mode
+// reaches the configuration file with its next save.
+void SetStockpileMode(Browser& b, int mode);
+
 // The About command: the program's name and version.
 void ShowAbout(Browser& b);
 

@@ -96,3 +96,21 @@ TEST(PageKeys, EscEndsTheProgramWithTheClosingBanner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StockpileModeCommands, SetTheModeAndMoveTheCheckMark) {
+  TestBrowser t;
+  MainWindow& w = *t->frmDUZMain;
+  EXPECT_TRUE(w.mnuFSSNone->checked) << "mode 0 at load";
+  w.mnuFSSAll->Choose();
+  EXPECT_EQ(t->settings.autoStockpile, 2);
+  EXPECT_TRUE(w.mnuFSSAll->checked);
+  EXPECT_FALSE(w.mnuFSSNone->checked);
+  w.mnuFSSSelect->Choose();
+  EXPECT_EQ(t->settings.autoStockpile, 1);
+  EXPECT_TRUE(w.mnuFSSSelect->checked);
+  EXPECT_FALSE(w.mnuFSSAll->checked);
+}
+
+}  // namespace
