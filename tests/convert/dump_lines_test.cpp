@@ -16,17 +16,6 @@ namespace {
 
 class DumpLines : public testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("TMPDIR");
-    if (old != nullptr) oldTmp_ = old;
-    setenv("TMPDIR", scratch.Str().c_str(), 1);
-  }
-  void TearDown() override {
-    if (oldTmp_.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", oldTmp_.c_str(), 1);
-  }
   std::string Run(const std::string& command, const std::string& file) {
     std::ostringstream out;
     std::ostringstream err;
@@ -36,10 +25,7 @@ class DumpLines : public testing::Test {
   }
 
   testing_support::TempDir docs;
-  testing_support::TempDir scratch;
-
- private:
-  std::string oldTmp_;
+  testing_support::ScratchTmpDir scratch;
 };
 
 // The dump of a page file read line by line: lines end at CR (an LF after it is skipped),

@@ -17,17 +17,6 @@ namespace {
 // The dump commands write their page file in TMPDIR: a directory of the test's own.
 class DumpCommand : public testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("TMPDIR");
-    if (old != nullptr) oldTmp_ = old;
-    setenv("TMPDIR", scratch.Str().c_str(), 1);
-  }
-  void TearDown() override {
-    if (oldTmp_.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", oldTmp_.c_str(), 1);
-  }
   int Run(const std::string& command, const std::string& file) {
     out.str("");
     err.str("");
@@ -36,12 +25,9 @@ class DumpCommand : public testing::Test {
   bool ScratchEmpty() const { return std::filesystem::is_empty(scratch.Path()); }
 
   testing_support::TempDir docs;
-  testing_support::TempDir scratch;
+  testing_support::ScratchTmpDir scratch;
   std::ostringstream out;
   std::ostringstream err;
-
- private:
-  std::string oldTmp_;
 };
 
 TEST_F(DumpCommand, DumpPrintsTheLinesWithoutCodesAsUtf8) {

@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -35,6 +36,21 @@ std::filesystem::path TempDir::Write(const std::string& relative, const std::str
   std::ofstream out(path, std::ios::binary);
   out << bytes;
   return path;
+}
+
+ScratchTmpDir::ScratchTmpDir() {
+  if (const char* old = std::getenv("TMPDIR")) {
+    hadValue_ = true;
+    oldValue_ = old;
+  }
+  setenv("TMPDIR", dir_.Str().c_str(), 1);
+}
+
+ScratchTmpDir::~ScratchTmpDir() {
+  if (hadValue_)
+    setenv("TMPDIR", oldValue_.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {

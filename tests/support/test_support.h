@@ -24,6 +24,23 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A fresh directory that TMPDIR names while the object lives (the dump commands write their
+// scratch page file there); the previous value comes back afterwards.
+class ScratchTmpDir {
+ public:
+  ScratchTmpDir();
+  ~ScratchTmpDir();
+  ScratchTmpDir(const ScratchTmpDir&) = delete;
+  ScratchTmpDir& operator=(const ScratchTmpDir&) = delete;
+
+  const std::filesystem::path& Path() const { return dir_.Path(); }
+
+ private:
+  TempDir dir_;
+  bool hadValue_ = false;
+  std::string oldValue_;
+};
+
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 }  // namespace testing_support
