@@ -26,12 +26,7 @@ command_for() {
   esac
 }
 
-programs=(quorvane)
-for peer in lynx w3m links2 elinks; do
-  command -v "$peer" >/dev/null && programs+=("$peer")
-done
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+programs=(quorvane $(available_peers))
 
 results=$(mktemp)
 peakfile=$(mktemp)
