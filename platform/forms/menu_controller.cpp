@@ -130,11 +130,7 @@ bool MenuController::HandleFormKey(Form& form, const KeyInput& key) {
   if (char letter = AltLetter(key)) {
     MenuItem* item = BarItemWithLetter(form, letter);
     if (!item) return false;
-    if (item->HasChildren()) {
-      Open(form, *item, true);
-    } else {
-      item->Choose();
-    }
+    OpenOrChoose(form, *item);
     return true;
   }
   if (MenuItem* item = FindShortcut(form.menuBar, key)) {
@@ -147,6 +143,13 @@ bool MenuController::HandleFormKey(Form& form, const KeyInput& key) {
 void MenuController::ChooseItem(MenuItem& item) {
   Close();
   item.Choose();
+}
+
+void MenuController::OpenOrChoose(Form& form, MenuItem& barItem) {
+  if (barItem.HasChildren())
+    Open(form, barItem, true);
+  else
+    ChooseItem(barItem);
 }
 
 void MenuController::Enter(MenuItem& item) {
@@ -276,25 +279,13 @@ void MenuController::HandleKey(const KeyInput& key) {
       break;
   }
   if (char letter = AltLetter(key)) {
-    if (MenuItem* item = BarItemWithLetter(*form_, letter)) {
-      if (item->HasChildren()) {
-        Open(*form_, *item, true);
-      } else {
-        ChooseItem(*item);
-      }
-    }
+    if (MenuItem* item = BarItemWithLetter(*form_, letter)) OpenOrChoose(*form_, *item);
     return;
   }
   if (key.keyAscii > 32 && key.keyAscii < 128) {
     char letter = static_cast<char>(std::toupper(key.keyAscii));
     if (path_.size() == 1) {
-      if (MenuItem* item = BarItemWithLetter(*form_, letter)) {
-        if (item->HasChildren()) {
-          Open(*form_, *item, true);
-        } else {
-          ChooseItem(*item);
-        }
-      }
+      if (MenuItem* item = BarItemWithLetter(*form_, letter)) OpenOrChoose(*form_, *item);
       return;
     }
     MenuItem* menu = path_[path_.size() - 2];

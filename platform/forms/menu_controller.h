@@ -63,6 +63,8 @@ class MenuController {
   int BarRow(const Form& form) const;
   std::vector<Box> Boxes() const;
   void ChooseItem(MenuItem& item);
+  // A bar item reached by its letter: its menu drops down, a bar command is chosen.
+  void OpenOrChoose(Form& form, MenuItem& barItem);
   void Enter(MenuItem& item);  // opens a submenu or chooses the item
   void MoveOnBar(int direction);
   void MoveInMenu(int direction);
