@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/dos/host_directory.h"
+#include "platform/host.h"
 
 namespace dos {
 namespace {
@@ -154,6 +155,28 @@ Error FileTable::Open(int number, const std::string& hostPath, OpenMode mode) {
       (mode == OpenMode::Output || mode == OpenMode::Append || mode == OpenMode::Binary) &&
       !readOnlyFallback;
   if (mode == OpenMode::Append) file->position = static_cast<std::int64_t>(info.st_size);
+  files_[number] = std::move(file);
+  return Error::None;
+}
+
+Error FileTable::OpenScratch(int number) {
+  if (number < 1 || number > kMaxFiles) return Error::BadFileNumber;
+  if (files_[number]) return Error::FileAlreadyOpen;
+  std::string dir = host::Variable("TMPDIR").value_or("");
+  if (dir.empty()) dir = "/tmp";
+  int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  // Not every file system makes unnamed files: a named one is removed at once instead.
+  if (fd < 0) {
+    std::string pattern = dir + "/qv-scratch-XXXXXX";
+    fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return ErrorForPath(errno, pattern);
+    unlink(pattern.c_str());
+  }
+  auto file = std::make_unique<OpenFile>();
+  file->fd = fd;
+  file->mode = OpenMode::Binary;
+  file->canRead = true;
+  file->canWrite = true;
   files_[number] = std::move(file);
   return Error::None;
 }

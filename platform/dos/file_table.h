@@ -40,6 +40,10 @@ class FileTable {
   // BadFileNumber outside 1..255, FileAlreadyOpen for a number in use, PathFileAccessError
   // for a directory, FileNotFound or PathNotFound for what is missing.
   Error Open(int number, const std::string& hostPath, OpenMode mode);
+  // Opens a new, empty file without a name in $TMPDIR (else /tmp) for binary reading and
+  // writing: it vanishes when it is closed or the process ends, however it ends.
+  // BadFileNumber and FileAlreadyOpen as for Open; the host's error when none can be made.
+  Error OpenScratch(int number);
   // Flushes and closes; a write that fails only now (a full disk) is reported here. Closing a
   // number that is not open is no error.
   Error Close(int number);
