@@ -75,7 +75,9 @@ GlyphTable MakeGlyphTable() {
 // CR is no page line.
 class LinePrinter {
  public:
-  LinePrinter(int lines, std::ostream& out) : linesLeft_(lines), out_(out) {}
+  LinePrinter(int lines, std::ostream& out) : linesLeft_(lines), out_(out) {
+    printed_.resize(2 * kPiece);
+  }
 
   bool Done() const { return linesLeft_ <= 0; }
 
@@ -102,7 +104,7 @@ class LinePrinter {
       }
       const std::size_t start = i;
       i = PrintableEnd(p, i, n);
-      printed_.append(p + start, i - start);
+      Put(p + start, i - start);
       if (i == n) break;
       const unsigned char byte = static_cast<unsigned char>(p[i++]);
       if (byte == '\r') {
@@ -110,32 +112,39 @@ class LinePrinter {
       } else if (byte == 0xAE) {
         inCode_ = true;
       } else {
-        printed_ += glyphs_[byte];
+        Put(glyphs_[byte].data(), glyphs_[byte].size());
       }
     }
   }
 
   // Prints the finished lines; an unfinished one is dropped.
   void Finish() {
-    printed_.resize(lineStart_);
-    out_ << printed_;
-    printed_.clear();
+    out_.write(printed_.data(), static_cast<std::streamsize>(lineStart_));
+    used_ = 0;
     lineStart_ = 0;
   }
 
  private:
+  // The printed text is gathered in a buffer of its own that only grows for a very long line.
+  void Put(const char* bytes, std::size_t count) {
+    if (used_ + count > printed_.size()) printed_.resize(2 * (used_ + count));
+    std::memcpy(printed_.data() + used_, bytes, count);
+    used_ += count;
+  }
+
   void EndLine() {
-    printed_ += '\n';
+    Put("\n", 1);
     --linesLeft_;
     skipLineFeed_ = true;
-    lineStart_ = printed_.size();
-    if (printed_.size() >= kPiece) Finish();
+    lineStart_ = used_;
+    if (used_ >= kPiece) Finish();
   }
 
   const GlyphTable glyphs_ = MakeGlyphTable();
   int linesLeft_;
   std::ostream& out_;
   std::string printed_;
+  std::size_t used_ = 0;       // bytes of printed_ in use
   std::size_t lineStart_ = 0;  // where the line being printed began
   bool inCode_ = false;
   bool skipLineFeed_ = false;

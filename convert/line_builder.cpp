@@ -57,9 +57,10 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
   while (end < limit) {
 #if defined(__SSE2__)
     // Sixteen characters at a time (bit i of a mask for character i), while the one after
-    // them can be looked at too. The quick test takes control characters, "<", "&" and the
-    // code brackets for stops; the full rule below lets the ordinary ones among them pass.
-    while (end + 16 <= limit && end + 16 < size) {
+    // them can be looked at too; a stretch that reaches past `limit` ends there. The quick
+    // test takes control characters, "<", "&" and the code brackets for stops; the full rule
+    // below lets the ordinary ones among them pass.
+    while (end + 16 < size) {
       const __m128i v = Load16(text.data() + end);
       const __m128i belowBang = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(' ')), v);
       const __m128i brackets = Equal16(_mm_or_si128(v, _mm_set1_epi8(1)), '\xAF');
@@ -70,14 +71,12 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
       const unsigned nextOrdinary = (ordinary >> 1) | (Ordinary(text, end + 16) ? 0x8000u : 0);
       const unsigned nextBlank = (blanks >> 1) | (text[end + 16] == ' ' ? 0x8000u : 0);
       const unsigned goesOn = ordinary | (blanks & (nextOrdinary | (collapsing ? 0 : nextBlank)));
-      if (goesOn != 0xFFFFu) {
-        end += static_cast<std::size_t>(std::countr_zero(~goesOn));
-        break;
-      }
-      end += 16;
+      const std::size_t taken = static_cast<std::size_t>(std::countr_zero(~goesOn));
+      end += taken;
+      if (end >= limit) return limit;
+      if (taken < 16) break;
     }
 #endif
-    if (end >= limit) break;
     // The character the quick test could not pass, by the full rule.
     const unsigned char k = kClasses[static_cast<unsigned char>(text[end])];
     if (k == kOrdinary || (k == kBlank && end + 1 < size &&

@@ -110,10 +110,11 @@ constexpr Entry kFamilies[] = {
 // mostly one comparison, per tag.
 constexpr std::size_t kSlots = 256;
 
+// The length and three characters tell the names apart well enough; every name has at
+// least three characters ("<A>").
 constexpr std::size_t Hash(std::string_view name) {
-  std::size_t h = name.size();
-  for (char c : name) h = h * 31 + static_cast<unsigned char>(c);
-  return h % kSlots;
+  auto at = [name](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(name[i])); };
+  return (name.size() * 131 + at(1) * 31 + at(2) * 7 + at(name.size() - 2)) % kSlots;
 }
 
 constexpr std::array<int, kSlots> MakeSlots() {
@@ -129,6 +130,7 @@ constexpr std::array<int, kSlots> MakeSlots() {
 constexpr std::array<int, kSlots> kSlotsOfNames = MakeSlots();
 
 const Entry* Find(std::string_view name) {
+  if (name.size() < 3) return nullptr;
   for (std::size_t at = Hash(name);; at = (at + 1) % kSlots) {
     int index = kSlotsOfNames[at];
     if (index < 0) return nullptr;
