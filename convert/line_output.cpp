@@ -43,6 +43,8 @@ void CountLine(Browser& b, const ParserState& s, const std::string& output) {
     page.packOffset.Resize(page.packCount);
     page.packOffset[page.packCount] =
         b.dos.Files().Position(1) + static_cast<std::int64_t>(output.size());
+    // Only the line being built can still move, so what came before may leave memory.
+    c.linkRecord.Spill(b.dos.Files(), c.outputLineCount);
   }
 }
 
@@ -77,18 +79,21 @@ void OutputLine(Browser& b, ParserState& s, std::string& output) {
   int rightPad = 0;
   if (s.chunkKind == 2) rightPad = std::max(0, s.width - indentation - pad - s.lineLength);
 
-  const std::size_t start = output.size();
-  output.append(static_cast<std::size_t>(indentation + pad), ' ');
-  output += s.colourOpening;
-  output += s.linkOpening;
+  // Most lines are text alone: the empty pieces are not appended at all.
+  const std::size_t lead = static_cast<std::size_t>(indentation + pad);
+  if (lead == 0 && s.colourOpening.empty() && s.linkOpening.empty() &&
+      std::string_view(s.line).starts_with(kEndMarker))
+    output += kColourClosing;
+  if (lead != 0) output.append(lead, ' ');
+  if (!s.colourOpening.empty()) output += s.colourOpening;
+  if (!s.linkOpening.empty()) output += s.linkOpening;
   NoteCodes(s, s.line);
   output += s.line;
   if (!s.linkOpening.empty()) output += kLinkClosing;
   if (!s.colourOpening.empty()) output += kColourClosing;
-  output.append(static_cast<std::size_t>(rightPad), ' ');
-  if (output.compare(start, kEndMarkerLength, kEndMarker) == 0)
-    output.insert(start, kColourClosing);
-  output += kCrLf;
+  if (rightPad != 0) output.append(static_cast<std::size_t>(rightPad), ' ');
+  output.push_back('\r');
+  output.push_back('\n');
 
   b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, pad + s.lineLength + rightPad + indentation);
   CountLine(b, s, output);
@@ -109,21 +114,20 @@ void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std:
 
 void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,
                          bool anchorsToo) {
-  PageState& page = b.page;
+  LinkRecord& record = b.convert.linkRecord;
   std::size_t at = 0;
   while ((at = line.find("\xAEh", at)) != std::string_view::npos) {
     int link = 0;
     std::size_t i = at + 2;
     while (i < line.size() && line[i] >= '0' && line[i] <= '9' && link < 100000000)
       link = link * 10 + (line[i++] - '0');
-    if (link >= 1 && link <= page.hrefCount && page.hrefLine[link] == lineNumber)
-      page.hrefLine[link] += by;
+    if (record.links.Line(link) == lineNumber) record.links.MoveLine(link, by);
     at = i;
   }
   if (!anchorsToo) return;
   // Anchors are recorded in page order, so those of this line are the last ones.
-  for (int n = page.anchorCount; n >= 1 && page.anchorLine[n] == lineNumber; --n)
-    page.anchorLine[n] += by;
+  for (int n = record.anchorCount(); n >= 1 && record.anchors.Line(n) == lineNumber; --n)
+    record.anchors.MoveLine(n, by);
 }
 
 void BlankLine(Browser& b, ParserState& s, std::string& output) {
