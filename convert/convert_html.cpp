@@ -22,12 +22,7 @@ void StartPageTables(Browser& b, int maxWidth) {
   page.packCount = 1;
   page.packOffset.Redim(1);
   page.packOffset[1] = 1;
-  page.hrefCount = 0;
-  page.hrefLine.Clear();
-  page.hrefTarget.Clear();
-  page.anchorCount = 0;
-  page.anchorLine.Clear();
-  page.anchorName.Clear();
+  b.convert.linkRecord.Clear(b.dos.Files());
   page.pageMaxWidth = maxWidth;
   b.convert.outputLineCount = 0;
   b.convert.output.clear();

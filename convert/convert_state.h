@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "convert/link_record.h"
 #include "convert/source_reader.h"
 
 class ProgressWindow;
@@ -22,6 +23,8 @@ struct ConvertState {
   ConvertState& operator=(const ConvertState&) = delete;
 
   int outputLineCount = 0;
+  // The links and anchors of the page being written, for its trailer.
+  LinkRecord linkRecord;
   // The source document, open as file 2 while it is converted.
   SourceReader source;
   int tableActive = 0;  // -1 while a table is laid out

@@ -25,18 +25,15 @@ std::string FrameTitle(Browser& b, const std::string& source) {
 
 void FrameTag(Scanner& sc) {
   Browser& b = sc.b;
-  PageState& page = b.page;
   std::string source = GetAttribute(sc.tagText, "SRC");
   std::string title = FrameTitle(b, source);
 
   // The entry lines come before the line being built: what was met on it moves along.
   const int entryLine = b.convert.outputLineCount + 1;
   MoveLinksAndAnchors(b, sc.s.line, entryLine, 2, true);
-  ++page.hrefCount;
-  page.hrefTarget.Append(source);
-  page.hrefLine.Append(entryLine);
+  const int link = b.convert.linkRecord.links.Add(entryLine, source);
 
-  std::string entry = LinkCodeText(page.hrefCount);
+  std::string entry = LinkCodeText(link);
   int width = AppendPageText(entry, source);
   entry += "\xAEh0\xAF - ";
   width += 3 + AppendPageText(entry, title);

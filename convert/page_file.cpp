@@ -15,16 +15,6 @@ std::string EndRead(LineReaderState& reader, int& readerState, std::string line)
   return line;
 }
 
-// "n,line,text": a link or anchor line of the trailer.
-std::string TableLine(int n, int line, std::string_view text) {
-  std::string entry = std::to_string(n);
-  entry += ',';
-  entry += std::to_string(line);
-  entry += ',';
-  entry += text;
-  return entry;
-}
-
 }  // namespace
 
 std::string FramedNumber(long long value) {
@@ -43,12 +33,11 @@ void WriteTrailer(Browser& b) {
   files.Print(1, "Pack Counters: " + FramedNumber(page.packCount));
   for (int k = 1; k <= page.packCount; ++k)
     files.Print(1, std::to_string(k) + "," + std::to_string(page.packOffset[k]));
-  files.Print(1, "HRef Info: " + FramedNumber(page.hrefCount));
-  for (int n = 1; n <= page.hrefCount; ++n)
-    files.Print(1, TableLine(n, page.hrefLine[n], page.hrefTarget[n]));
-  files.Print(1, "Target Info: " + FramedNumber(page.anchorCount));
-  for (int n = 1; n <= page.anchorCount; ++n)
-    files.Print(1, TableLine(n, page.anchorLine[n], page.anchorName[n]));
+  LinkRecord& record = b.convert.linkRecord;
+  files.Print(1, "HRef Info: " + FramedNumber(record.hrefCount()));
+  record.links.WriteLines(files, 1);
+  files.Print(1, "Target Info: " + FramedNumber(record.anchorCount()));
+  record.anchors.WriteLines(files, 1);
   files.Close(1);
 }
 

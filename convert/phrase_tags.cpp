@@ -50,22 +50,15 @@ void PhraseTag(Scanner& sc) {
 
 void AnchorTag(Scanner& sc) {
   ParserState& s = sc.s;
-  PageState& page = sc.b.page;
+  LinkRecord& record = sc.b.convert.linkRecord;
   const int lineNumber = sc.b.convert.outputLineCount + 1;
   std::string target = GetAttribute(sc.tagText, "HREF");
   if (!target.empty()) {
     s.inLink = -1;
-    ++page.hrefCount;
-    page.hrefTarget.Append(std::move(target));
-    page.hrefLine.Append(lineNumber);
-    s.line += LinkCodeText(page.hrefCount);
+    s.line += LinkCodeText(record.links.Add(lineNumber, target));
   }
   std::string name = GetAttribute(sc.tagText, "NAME");
-  if (!name.empty()) {
-    ++page.anchorCount;
-    page.anchorName.Append(std::move(name));
-    page.anchorLine.Append(lineNumber);
-  }
+  if (!name.empty()) record.anchors.Add(lineNumber, name);
 }
 
 void ImageTag(Scanner& sc) {

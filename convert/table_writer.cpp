@@ -62,6 +62,9 @@ void TableWriter::AddLine(const std::string& line, int width) {
     page.packOffset.Resize(page.packCount);
     page.packOffset[page.packCount] =
         b_.dos.Files().Position(1) + static_cast<std::int64_t>(pending_.size());
+    // Every cell of the row is formatted before its lines are written, so no link or anchor
+    // on the lines written so far can move any more.
+    c.linkRecord.Spill(b_.dos.Files(), c.outputLineCount);
   }
   // Every column of a table wider than the page can be scrolled to.
   page.pageMaxWidth = std::max(page.pageMaxWidth, width);

@@ -96,11 +96,7 @@ TEST(WriteTrailer, WritesTheTablesInTheirFixedForm) {
   page.packCount = 1;
   page.packOffset.Redim(1);
   page.packOffset[1] = 1;
-  page.hrefCount = 1;
-  page.hrefLine.Redim(1);
-  page.hrefLine[1] = 41;
-  page.hrefTarget.Append("CHAPTER2.HTM#PART3,4");
-  page.anchorCount = 0;
+  t->convert.linkRecord.links.Add(41, "CHAPTER2.HTM#PART3,4");
   SetPageTitle(*t, "A Title");
   ASSERT_EQ(t->dos.Open(1, t.Dos("out.pg"), dos::OpenMode::Output), dos::Error::None);
   WriteTrailer(*t);
