@@ -6,6 +6,21 @@
 #include "convert/htmparse.h"
 #include "core/browser.h"
 
+namespace {
+
+// A page whose first bytes declare the ISO 8859-2 character set ("8859-2" not followed by
+// another digit) gets table borders in plain ASCII.
+bool DeclaresLatin2(std::string_view upper) {
+  for (std::size_t at = upper.find("8859-2"); at != std::string_view::npos;
+       at = upper.find("8859-2", at + 1)) {
+    std::size_t after = at + 6;
+    if (after == upper.size() || upper[after] < '0' || upper[after] > '9') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int SniffFileType(Browser& b, std::string_view buffer) {
   std::size_t start = buffer.find_first_not_of("\r\n\t ");
   std::string text;
@@ -14,7 +29,7 @@ int SniffFileType(Browser& b, std::string_view buffer) {
   if (text.starts_with("<")) {
     for (std::string_view opening : {"<HTML", "<!DOCTYPE", "<BODY", "<HEAD", "<BASE"}) {
       if (text.starts_with(opening)) {
-        b.convert.charsetFlag = 0;
+        b.convert.charsetFlag = DeclaresLatin2(text) ? 2 : 0;
         return 1;
       }
     }

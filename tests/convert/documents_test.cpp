@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "convert/htmparse.h"
+#include "convert/table_layout.h"
 #include "tests/convert/convert_support.h"
 
 namespace {
@@ -171,6 +172,30 @@ TEST(Checks, SniffFileType) {
       {"abcdefgh\x01\x01", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(SniffFileType(*t, c.buffer), c.type) << c.buffer;
+}
+
+TEST(Checks, PagesDeclaredInLatin2GetPlainBorders) {
+  struct Case {
+    std::string head;
+    int charsetFlag;
+  };
+  const Case cases[] = {
+      {"<HTML><HEAD><META charset=\"iso-8859-2\">", 2},
+      {"<html><meta http-equiv=content-type content=\"text/html; charset=ISO-8859-2\">", 2},
+      {"<HTML><HEAD><META charset=\"iso-8859-1\">", 0},
+      {"<HTML><HEAD><META charset=\"windows-1250\">", 0},
+  };
+  for (const Case& c : cases) {
+    TestBrowser t;
+    EXPECT_EQ(SniffFileType(*t, c.head), 1);
+    EXPECT_EQ(t->convert.charsetFlag, c.charsetFlag) << c.head;
+  }
+  TestBrowser t;
+  t->convert.layoutTable = LayoutTable;
+  Converted page = ConvertDocument(
+      t, "<HTML><META charset=iso-8859-2><TABLE BORDER><TR><TD>ab</TD></TR></TABLE></HTML>");
+  ASSERT_FALSE(page.body.empty());
+  EXPECT_EQ(page.body[0].substr(0, 3), "+--");
 }
 
 TEST(TableSeam, TablesGoToTheLayoutButNotFromComments) {
