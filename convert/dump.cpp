@@ -1,5 +1,6 @@
 #include "convert/dump.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -59,15 +60,25 @@ std::size_t PrintableEnd(const char* p, std::size_t i, std::size_t n) {
   return i;
 }
 
-// The UTF-8 text of every byte's glyph.
-using GlyphTable = std::array<std::string, 256>;
+// The UTF-8 text of every byte's glyph, at most four bytes.
+struct Glyph {
+  std::array<char, 4> bytes{};
+  std::size_t length = 0;
+};
+using GlyphTable = std::array<Glyph, 256>;
 
 GlyphTable MakeGlyphTable() {
   GlyphTable table;
-  for (int byte = 0; byte < 256; ++byte)
-    cp437::AppendUtf8(table[byte], cp437::Glyph(static_cast<unsigned char>(byte)));
+  for (int byte = 0; byte < 256; ++byte) {
+    std::string text;
+    cp437::AppendUtf8(text, cp437::Glyph(static_cast<unsigned char>(byte)));
+    table[byte].length = std::min(text.size(), table[byte].bytes.size());
+    std::copy_n(text.begin(), table[byte].length, table[byte].bytes.begin());
+  }
   return table;
 }
+
+constexpr std::size_t kBlock = 32;
 
 // The page lines straight from the file's bytes, read in large pieces: a line ends at its CR
 // (an LF right after it is skipped), a code is left out up to its "»" or the line's end, and
@@ -104,7 +115,7 @@ class LinePrinter {
       }
       const std::size_t start = i;
       i = PrintableEnd(p, i, n);
-      Put(p + start, i - start);
+      PutRun(p + start, i - start, p + n);
       if (i == n) break;
       const unsigned char byte = static_cast<unsigned char>(p[i++]);
       if (byte == '\r') {
@@ -112,7 +123,7 @@ class LinePrinter {
       } else if (byte == 0xAE) {
         inCode_ = true;
       } else {
-        Put(glyphs_[byte].data(), glyphs_[byte].size());
+        PutGlyph(glyphs_[byte]);
       }
     }
   }
@@ -130,6 +141,24 @@ class LinePrinter {
     if (used_ + count > printed_.size()) printed_.resize(2 * (used_ + count));
     std::memcpy(printed_.data() + used_, bytes, count);
     used_ += count;
+  }
+
+  // Most runs are short: they are copied as one block of 32 bytes where that much can be
+  // read and written, which costs less than a copy of the exact length.
+  void PutRun(const char* bytes, std::size_t count, const char* end) {
+    if (count <= kBlock && end - bytes >= static_cast<std::ptrdiff_t>(kBlock) &&
+        used_ + kBlock <= printed_.size()) {
+      std::memcpy(printed_.data() + used_, bytes, kBlock);
+      used_ += count;
+      return;
+    }
+    Put(bytes, count);
+  }
+
+  void PutGlyph(const Glyph& glyph) {
+    if (used_ + glyph.bytes.size() > printed_.size()) printed_.resize(2 * printed_.size());
+    std::memcpy(printed_.data() + used_, glyph.bytes.data(), glyph.bytes.size());
+    used_ += glyph.length;
   }
 
   void EndLine() {
