@@ -1,9 +1,10 @@
-// Character references: one fixed table, compared exactly and first match first, then
+// Character references: one fixed table of distinct names, compared exactly, then
 // numeric references above 100.
 
 #include <limits>
 
 #include "convert/htmparse.h"
+#include "convert/name_table.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -51,17 +52,15 @@ std::string WideCharacter(long long value) {
   return standIn.empty() ? "?" : std::string(standIn);
 }
 
+constexpr NameTable kNames(kReferences);
+
 }  // namespace
 
 void DecodeEntity(std::string& text, int& recognised) {
-  // As views, names of another length are passed over without comparing their bytes.
-  const std::string_view given = text;
-  for (const Reference& reference : kReferences) {
-    if (given == reference.name) {
-      text = reference.text;
-      recognised = -1;
-      return;
-    }
+  if (const Reference* reference = kNames.Find(text)) {
+    text = reference->text;
+    recognised = -1;
+    return;
   }
   recognised = 0;
   if (!text.starts_with("&#")) return;

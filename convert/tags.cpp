@@ -9,6 +9,7 @@
 #endif
 
 #include "convert/convert_util.h"
+#include "convert/name_table.h"
 #include "convert/scanner.h"
 #include "convert/tags.h"
 #include "core/browser.h"
@@ -106,37 +107,7 @@ constexpr Entry kFamilies[] = {
     {"<XMP>", Family::kHeading, 0},
 };
 
-// Names are looked up in an open-addressed table made at compile time: one hash, and
-// mostly one comparison, per tag.
-constexpr std::size_t kSlots = 256;
-
-// The length and three characters tell the names apart well enough; every name has at
-// least three characters ("<A>").
-constexpr std::size_t Hash(std::string_view name) {
-  auto at = [name](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(name[i])); };
-  return (name.size() * 131 + at(1) * 31 + at(2) * 7 + at(name.size() - 2)) % kSlots;
-}
-
-constexpr std::array<int, kSlots> MakeSlots() {
-  std::array<int, kSlots> slots{};
-  for (int& slot : slots) slot = -1;
-  for (int i = 0; i < static_cast<int>(std::size(kFamilies)); ++i) {
-    std::size_t at = Hash(kFamilies[i].name);
-    while (slots[at] != -1) at = (at + 1) % kSlots;
-    slots[at] = i;
-  }
-  return slots;
-}
-constexpr std::array<int, kSlots> kSlotsOfNames = MakeSlots();
-
-const Entry* Find(std::string_view name) {
-  if (name.size() < 3) return nullptr;
-  for (std::size_t at = Hash(name);; at = (at + 1) % kSlots) {
-    int index = kSlotsOfNames[at];
-    if (index < 0) return nullptr;
-    if (kFamilies[index].name == name) return &kFamilies[index];
-  }
-}
+constexpr NameTable kNames(kFamilies);
 
 // The tag upper-cased; each line break (a CR LF pair once) and TAB becomes one blank, so that
 // no attribute value can hold a line break.
@@ -201,7 +172,7 @@ void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt) {
     sc.tableStart = true;
     return;
   }
-  const Entry* entry = Find(sc.tagName);
+  const Entry* entry = kNames.Find(sc.tagName);
   sc.tagFlags = entry != nullptr ? entry->flags : 0;
   switch (entry != nullptr ? entry->family : Family::kNone) {
     case Family::kLineBreak:
