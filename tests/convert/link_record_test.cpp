@@ -128,16 +128,17 @@ std::string ManyLinksDocument() {
       body += "<TABLE BORDER><CAPTION>Caption <A HREF=\"cap" + n + ".htm\">link</A></CAPTION>";
       for (int row = 1; row <= 80; ++row) {
         const std::string r = n + "-" + std::to_string(row);
-        body += "<TR><TD>row <A NAME=\"r" + r + "\">" + r + "</A><TD><A HREF=\"c" + r +
-                ".htm\">a cell link of several words that wrap in the column</A> more words "
-                "<A HREF=\"d" + r + ".htm\">second</A><TD>" +
-                std::string(static_cast<std::size_t>(row % 5) * 12, 'x') + " <A HREF=\"e" + r +
-                ".htm\">third</A>\r\n";
+        body += "<TR><TD>row <A NAME=\"r" + r + "\">" + r + "</A>";
+        body += "<TD><A HREF=\"c" + r + ".htm\">a cell link of several words that wrap</A>";
+        body += " more words <A HREF=\"d" + r + ".htm\">second</A>";
+        body += "<TD>" + std::string(static_cast<std::size_t>(row % 5) * 12, 'x');
+        body += " <A HREF=\"e" + r + ".htm\">third</A>\r\n";
       }
       body += "</TABLE>\r\n";
     }
-    if (i % 700 == 0) body += "Before the frame <A HREF=\"moved" + n + ".htm\">moved</A>" +
-                              "<FRAME SRC=\"frame.htm\"> after\r\n";
+    if (i % 700 == 0)
+      body += "Before the frame <A HREF=\"moved" + n + ".htm\">moved</A>" +
+              "<FRAME SRC=\"frame.htm\"> after\r\n";
   }
   return body + "</BODY></HTML>";
 }
@@ -221,8 +222,8 @@ TEST(LinkRecord, EntriesMovedOnTheLineBeingBuiltKeepTheirLineAcrossPacks) {
     EXPECT_EQ(spilled.bytes, ConvertWithScratch(false, body).bytes) << c.what;
   }
   // Each wrapped link stands on the line after its words.
-  const Converted wrapped = ConvertWithScratch(true, std::string(74, 'w') +
-                                                         " <A HREF=\"x.htm\">link</A>");
+  const Converted wrapped =
+      ConvertWithScratch(true, std::string(74, 'w') + " <A HREF=\"x.htm\">link</A>");
   EXPECT_NE(wrapped.bytes.find("\r\n1,2,X.HTM\r\n"), std::string::npos);
 }
 
