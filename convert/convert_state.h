@@ -1,6 +1,7 @@
 #pragma once
-// What the converter shares while a page file is written: the line counter, the source
-// being read, the pending output and the progress window. One per Browser.
+// What the converter shares while a page file is written: the line counter, the links and
+// anchors met, the source being read, the pending output and the progress window. One per
+// Browser.
 
 #include <cstdint>
 #include <functional>
