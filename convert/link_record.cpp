@@ -1,6 +1,7 @@
 #include "convert/link_record.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 
 namespace {
@@ -11,9 +12,10 @@ constexpr std::size_t kBatchSize = 64 * 1024;
 
 // "n,line,text" and CR LF: a link or anchor line of the trailer.
 void AppendTableLine(std::string& out, int n, int line, std::string_view text) {
-  out += std::to_string(n);
+  char digits[16];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
   out += ',';
-  out += std::to_string(line);
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
   out += ',';
   out += text;
   out += "\r\n";
