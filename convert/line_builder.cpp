@@ -51,7 +51,10 @@ __m128i Equal16(__m128i bytes, char c) {
 
 // Where a stretch of ordinary characters from `end` stops, at `limit` at the latest. A blank
 // followed by an ordinary character belongs to it, and in preformatted text (not
-// `collapsing`) also one followed by another blank.
+// `collapsing`) also one followed by another blank. Outside preformatted text so does a
+// line feed between two words, the line break of most source lines: it collapses to the
+// blank that CopyRun puts in its place; and a blank before anything else is the stretch's
+// last character, kept in the run as white space after a word is.
 std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit, bool collapsing) {
   const std::size_t size = text.size();
   while (end < limit) {
@@ -68,9 +71,12 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
                                            _mm_or_si128(Equal16(v, '<'), Equal16(v, '&')));
       const unsigned ordinary = ~static_cast<unsigned>(_mm_movemask_epi8(special)) & 0xFFFFu;
       const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(Equal16(v, ' ')));
+      const unsigned lineFeeds =
+          collapsing ? static_cast<unsigned>(_mm_movemask_epi8(Equal16(v, '\n'))) : 0;
       const unsigned nextOrdinary = (ordinary >> 1) | (Ordinary(text, end + 16) ? 0x8000u : 0);
       const unsigned nextBlank = (blanks >> 1) | (text[end + 16] == ' ' ? 0x8000u : 0);
-      const unsigned goesOn = ordinary | (blanks & (nextOrdinary | (collapsing ? 0 : nextBlank)));
+      const unsigned goesOn = ordinary | ((blanks | lineFeeds) & nextOrdinary) |
+                              (collapsing ? 0 : blanks & nextBlank);
       const std::size_t taken = static_cast<std::size_t>(std::countr_zero(~goesOn));
       end += taken;
       if (end >= limit) return limit;
@@ -79,11 +85,16 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
 #endif
     // The character the quick test could not pass, by the full rule.
     const unsigned char k = kClasses[static_cast<unsigned char>(text[end])];
-    if (k == kOrdinary || (k == kBlank && end + 1 < size &&
-                           (Ordinary(text, end + 1) || (!collapsing && text[end + 1] == ' '))))
+    const bool lineFeed = collapsing && text[end] == '\n';
+    if (k == kOrdinary ||
+        ((k == kBlank || lineFeed) && end + 1 < size &&
+         (Ordinary(text, end + 1) || (!collapsing && text[end + 1] == ' ')))) {
       ++end;
-    else
+    } else {
+      // A blank before anything else ends the stretch, as white space after a word would.
+      if (collapsing && k == kBlank) ++end;
       break;
+    }
   }
   return end;
 }
@@ -257,7 +268,15 @@ Step TakeLess(Scanner& sc, std::size_t at, std::size_t& last) {
 
 void CopyRun(Scanner& sc, std::size_t upTo) {
   if (sc.runStart == kNoRun) return;
-  if (upTo > sc.runStart) sc.s.line.append(sc.text, sc.runStart, upTo - sc.runStart);
+  if (upTo > sc.runStart) {
+    std::string& line = sc.s.line;
+    const std::size_t from = line.size();
+    line.append(sc.text, sc.runStart, upTo - sc.runStart);
+    // A line feed in a run stands between two words (no other line break joins a run).
+    for (char* at = line.data() + from; (at = static_cast<char*>(std::memchr(
+                                             at, '\n', line.size() - (at - line.data())))) != nullptr;)
+      *at++ = ' ';
+  }
   sc.runStart = kNoRun;
 }
 
@@ -348,7 +367,7 @@ std::size_t ScanText(Scanner& sc) {
           end = StretchEnd(text, end, limit, collapsing);
           s.lineLength += static_cast<int>(end - pos);
           last = end - 1;
-          if (collapsing && text[last] == ' ') s.whiteSpace = true;
+          if (collapsing && (text[last] == ' ' || text[last] == '\n')) s.whiteSpace = true;
           break;
         }
         case kNul: {
