@@ -42,23 +42,6 @@ bool PrintableByte(unsigned char byte) {
   return byte >= 0x20 && byte < 0x7F;
 }
 
-// Where the printable ASCII from `i` on ends, sixteen bytes at a time where the processor
-// can.
-std::size_t PrintableEnd(const char* p, std::size_t i, std::size_t n) {
-#if defined(__SSE2__)
-  while (i + 16 <= n) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-    const __m128i high = _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(0x7F)), v);
-    const int others = _mm_movemask_epi8(_mm_or_si128(control, high));
-    if (others != 0)
-      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(others)));
-    i += 16;
-  }
-#endif
-  while (i < n && PrintableByte(static_cast<unsigned char>(p[i]))) ++i;
-  return i;
-}
 
 // The UTF-8 text of every byte's glyph, at most four bytes.
 struct Glyph {
@@ -78,23 +61,22 @@ GlyphTable MakeGlyphTable() {
   return table;
 }
 
-constexpr std::size_t kBlock = 32;
-
 // The page lines straight from the file's bytes, read in large pieces: a line ends at its CR
 // (an LF right after it is skipped), a code is left out up to its "»" or the line's end, and
 // every other byte that is not printable ASCII becomes its glyph. A last line without its
 // CR is no page line.
 class LinePrinter {
  public:
-  LinePrinter(int lines, std::ostream& out) : linesLeft_(lines), out_(out) {
-    printed_.resize(2 * kPiece);
-  }
+  LinePrinter(int lines, std::ostream& out) : linesLeft_(lines), out_(out) {}
 
   bool Done() const { return linesLeft_ <= 0; }
 
   void Take(std::string_view piece) {
     const char* p = piece.data();
     const std::size_t n = piece.size();
+    // Room for the piece however it turns out: a glyph takes at most three bytes.
+    if (printed_.size() < used_ + 3 * n + 16) printed_.resize(2 * (used_ + 3 * n + 16));
+    char* out = printed_.data() + used_;
     std::size_t i = 0;
     while (i < n && linesLeft_ > 0) {
       if (skipLineFeed_) {
@@ -113,19 +95,26 @@ class LinePrinter {
           continue;
         }
       }
-      const std::size_t start = i;
-      i = PrintableEnd(p, i, n);
-      PutRun(p + start, i - start, p + n);
+      i = CopyPrintable(p, i, n, out);
       if (i == n) break;
       const unsigned char byte = static_cast<unsigned char>(p[i++]);
       if (byte == '\r') {
-        EndLine();
+        *out++ = '\n';
+        --linesLeft_;
+        skipLineFeed_ = true;
+        lineStart_ = static_cast<std::size_t>(out - printed_.data());
+        if (lineStart_ >= kPiece) {
+          Finish();
+          out = printed_.data();
+        }
       } else if (byte == 0xAE) {
         inCode_ = true;
       } else {
-        PutGlyph(glyphs_[byte]);
+        std::memcpy(out, glyphs_[byte].bytes.data(), glyphs_[byte].bytes.size());
+        out += glyphs_[byte].length;
       }
     }
+    used_ = static_cast<std::size_t>(out - printed_.data());
   }
 
   // Prints the finished lines; an unfinished one is dropped.
@@ -136,37 +125,28 @@ class LinePrinter {
   }
 
  private:
-  // The printed text is gathered in a buffer of its own that only grows for a very long line.
-  void Put(const char* bytes, std::size_t count) {
-    if (used_ + count > printed_.size()) printed_.resize(2 * (used_ + count));
-    std::memcpy(printed_.data() + used_, bytes, count);
-    used_ += count;
-  }
-
-  // Most runs are short: they are copied as one block of 32 bytes where that much can be
-  // read and written, which costs less than a copy of the exact length.
-  void PutRun(const char* bytes, std::size_t count, const char* end) {
-    if (count <= kBlock && end - bytes >= static_cast<std::ptrdiff_t>(kBlock) &&
-        used_ + kBlock <= printed_.size()) {
-      std::memcpy(printed_.data() + used_, bytes, kBlock);
-      used_ += count;
-      return;
+  // Copies the printable ASCII from p[i] on to `out` and returns where it ends: sixteen
+  // bytes are stored at a time (the buffer has room for them) and `out` moves on by those
+  // that count.
+  static std::size_t CopyPrintable(const char* p, std::size_t i, std::size_t n, char*& out) {
+#if defined(__SSE2__)
+    while (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+      const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+      const __m128i high = _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(0x7F)), v);
+      const int others = _mm_movemask_epi8(_mm_or_si128(control, high));
+      if (others != 0) {
+        const auto taken = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(others)));
+        out += taken;
+        return i + taken;
+      }
+      i += 16;
+      out += 16;
     }
-    Put(bytes, count);
-  }
-
-  void PutGlyph(const Glyph& glyph) {
-    if (used_ + glyph.bytes.size() > printed_.size()) printed_.resize(2 * printed_.size());
-    std::memcpy(printed_.data() + used_, glyph.bytes.data(), glyph.bytes.size());
-    used_ += glyph.length;
-  }
-
-  void EndLine() {
-    Put("\n", 1);
-    --linesLeft_;
-    skipLineFeed_ = true;
-    lineStart_ = used_;
-    if (used_ >= kPiece) Finish();
+#endif
+    while (i < n && PrintableByte(static_cast<unsigned char>(p[i]))) *out++ = p[i++];
+    return i;
   }
 
   const GlyphTable glyphs_ = MakeGlyphTable();
