@@ -55,7 +55,9 @@ __m128i Equal16(__m128i bytes, char c) {
 // line feed between two words, the line break of most source lines: it collapses to the
 // blank that CopyRun puts in its place; and a blank before anything else is the stretch's
 // last character, kept in the run as white space after a word is.
-std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit, bool collapsing) {
+// `lineFeeds` becomes true when the stretch may hold a line feed.
+std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit, bool collapsing,
+                       bool& lineFeeds) {
   const std::size_t size = text.size();
   while (end < limit) {
 #if defined(__SSE2__)
@@ -71,12 +73,13 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
                                            _mm_or_si128(Equal16(v, '<'), Equal16(v, '&')));
       const unsigned ordinary = ~static_cast<unsigned>(_mm_movemask_epi8(special)) & 0xFFFFu;
       const unsigned blanks = static_cast<unsigned>(_mm_movemask_epi8(Equal16(v, ' ')));
-      const unsigned lineFeeds =
+      const unsigned breaks =
           collapsing ? static_cast<unsigned>(_mm_movemask_epi8(Equal16(v, '\n'))) : 0;
       const unsigned nextOrdinary = (ordinary >> 1) | (Ordinary(text, end + 16) ? 0x8000u : 0);
       const unsigned nextBlank = (blanks >> 1) | (text[end + 16] == ' ' ? 0x8000u : 0);
-      const unsigned goesOn = ordinary | ((blanks | lineFeeds) & nextOrdinary) |
+      const unsigned goesOn = ordinary | ((blanks | breaks) & nextOrdinary) |
                               (collapsing ? 0 : blanks & nextBlank);
+      if (breaks & goesOn) lineFeeds = true;
       const std::size_t taken = static_cast<std::size_t>(std::countr_zero(~goesOn));
       end += taken;
       if (end >= limit) return limit;
@@ -89,6 +92,7 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
     if (k == kOrdinary ||
         ((k == kBlank || lineFeed) && end + 1 < size &&
          (Ordinary(text, end + 1) || (!collapsing && text[end + 1] == ' ')))) {
+      if (lineFeed) lineFeeds = true;
       ++end;
     } else {
       // A blank before anything else ends the stretch, as white space after a word would.
@@ -273,11 +277,15 @@ void CopyRun(Scanner& sc, std::size_t upTo) {
     const std::size_t from = line.size();
     line.append(sc.text, sc.runStart, upTo - sc.runStart);
     // A line feed in a run stands between two words (no other line break joins a run).
-    for (char* at = line.data() + from; (at = static_cast<char*>(std::memchr(
-                                             at, '\n', line.size() - (at - line.data())))) != nullptr;)
-      *at++ = ' ';
+    if (sc.runLineFeeds) {
+      for (char* at = line.data() + from;
+           (at = static_cast<char*>(std::memchr(at, '\n', line.size() - (at - line.data())))) !=
+           nullptr;)
+        *at++ = ' ';
+    }
   }
   sc.runStart = kNoRun;
+  sc.runLineFeeds = false;
 }
 
 void EnterComment(Scanner& sc, int kind, bool runWasPending) {
@@ -364,7 +372,7 @@ std::size_t ScanText(Scanner& sc) {
           // A blank between two words stays in the run and counts like a character (in
           // preformatted text every blank does).
           const bool collapsing = s.textMode == 0;
-          end = StretchEnd(text, end, limit, collapsing);
+          end = StretchEnd(text, end, limit, collapsing, sc.runLineFeeds);
           s.lineLength += static_cast<int>(end - pos);
           last = end - 1;
           if (collapsing && (text[last] == ' ' || text[last] == '\n')) s.whiteSpace = true;
@@ -442,7 +450,7 @@ std::size_t ScanText(Scanner& sc) {
 }  // namespace
 
 ChunkEnd ParseChunk(Browser& b, std::string& text, std::string& output, ParserState& s) {
-  Scanner sc{b, s, output, text, s.chunkKind != 0, kNoRun, false, false, false, {}, {}, 0};
+  Scanner sc{b, s, output, text, s.chunkKind != 0};
   if (s.runPending && s.textMode != 1) sc.runStart = 0;
   std::size_t consumed = ScanText(sc);
   s.runPending = sc.runStart != kNoRun;

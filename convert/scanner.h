@@ -24,8 +24,9 @@ struct Scanner {
   bool runWasPending = false;     // for a tag: a run was pending when it was met
   bool runEnded = false;          // the tag's handler ended the run
   bool tableStart = false;        // the tag starts a table
-  std::string tagText;            // the tag, upper-cased, line breaks as blanks
-  std::string tagName;
+  bool runLineFeeds = false;      // the pending run may hold line feeds (between words)
+  std::string tagText{};          // the tag, upper-cased, line breaks as blanks
+  std::string tagName{};
   int tagFlags = 0;  // what the family lists say about the name
 };
 
