@@ -2,7 +2,7 @@
 
 #include "convert/htmparse.h"
 
-std::string GetAttribute(std::string_view tagText, std::string_view name) {
+std::string_view AttributeValue(std::string_view tagText, std::string_view name) {
   std::size_t at = tagText.find(name);
   if (at == std::string_view::npos) return {};
   // Blanks and "=" before the value are skipped; a double quote opens a quoted value, in
@@ -17,5 +17,9 @@ std::string GetAttribute(std::string_view tagText, std::string_view name) {
   while (end < tagText.size() && tagText[end] != '>' && tagText[end] != '"' &&
          (quoted || tagText[end] != ' '))
     ++end;
-  return std::string(tagText.substr(i, end - i));
+  return tagText.substr(i, end - i);
+}
+
+std::string GetAttribute(std::string_view tagText, std::string_view name) {
+  return std::string(AttributeValue(tagText, name));
 }

@@ -29,6 +29,8 @@ std::string FontSizeColour(int& colour, const std::string& sizeText);
 // The value of an attribute in an upper-cased tag text, or "". The name is found as a plain
 // substring (so "ALIGN" is also found inside "VALIGN").
 std::string GetAttribute(std::string_view tagText, std::string_view name);
+// The same value as a view into the tag text.
+std::string_view AttributeValue(std::string_view tagText, std::string_view name);
 // Chooses the marker style and first counter of list level `level` (type 1 UL, -1 OL).
 void StartListLevel(int type, int level, ParserState& state);
 // Advances the counter of list level `level`; returns its type and the new value.

@@ -52,12 +52,12 @@ void AnchorTag(Scanner& sc) {
   ParserState& s = sc.s;
   LinkRecord& record = sc.b.convert.linkRecord;
   const int lineNumber = sc.b.convert.outputLineCount + 1;
-  std::string target = GetAttribute(sc.tagText, "HREF");
+  const std::string_view target = AttributeValue(sc.tagText, "HREF");
   if (!target.empty()) {
     s.inLink = -1;
     s.line += LinkCodeText(record.links.Add(lineNumber, target));
   }
-  std::string name = GetAttribute(sc.tagText, "NAME");
+  const std::string_view name = AttributeValue(sc.tagText, "NAME");
   if (!name.empty()) record.anchors.Add(lineNumber, name);
 }
 
