@@ -124,7 +124,7 @@ void SourceReader::Start(Browser& b, int file) {
 
 bool SourceReader::ReadChunk(Browser& b, std::size_t size, std::string& text) {
   if (UsedUp()) return false;
-  std::string bytes;
+  std::string& bytes = bytes_;
   b.dos.Files().Read(file_,
                      static_cast<std::size_t>(std::min<std::int64_t>(
                          static_cast<std::int64_t>(size), length_ - position_ + 1)),

@@ -36,6 +36,7 @@ class SourceReader {
   std::int64_t length_ = 0;
   std::int64_t position_ = 1;
   std::string partial_;  // the start of a UTF-8 sequence that the next chunk completes
+  std::string bytes_;    // the raw bytes of the chunk being read, kept for its room
 };
 
 // Whether the first bytes of a document say it is UTF-8 (see above).
