@@ -26,7 +26,8 @@ struct Scanner {
   bool tableStart = false;        // the tag starts a table
   bool runLineFeeds = false;      // the pending run may hold line feeds (between words)
   std::string tagText{};          // the tag, upper-cased, line breaks as blanks
-  std::string tagName{};
+  std::string_view tagName{};  // in tagText, or in tagNameText when it differs from its start
+  std::string tagNameText{};
   int tagFlags = 0;  // what the family lists say about the name
 };
 

@@ -151,13 +151,20 @@ void PrepareTagText(std::string_view raw, std::string& tagText) {
 }
 
 // "<", the characters from the second up to the first blank or ">" after it, and ">"; a "/"
-// right before the ">" is no part of the name ("<BR/>" is "<BR>").
-void PrepareTagName(const std::string& tagText, std::string& name) {
+// right before the ">" is no part of the name ("<BR/>" is "<BR>"). A tag without attributes
+// is its own name.
+void PrepareTagName(Scanner& sc) {
+  const std::string& tagText = sc.tagText;
   std::size_t end = 2;
   while (end < tagText.size() && tagText[end] != ' ' && tagText[end] != '>') ++end;
   if (end < tagText.size() && tagText[end] == '>' && end > 2 && tagText[end - 1] == '/') --end;
-  name.assign(tagText, 0, std::min(end, tagText.size()));
-  name += '>';
+  if (end < tagText.size() && tagText[end] == '>') {
+    sc.tagName = std::string_view(tagText).substr(0, end + 1);
+    return;
+  }
+  sc.tagNameText.assign(tagText, 0, std::min(end, tagText.size()));
+  sc.tagNameText += '>';
+  sc.tagName = sc.tagNameText;
 }
 
 }  // namespace
@@ -167,7 +174,7 @@ void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt) {
   sc.runEnded = false;
   CopyRun(sc, lt);
   PrepareTagText(std::string_view(sc.text).substr(lt, gt - lt + 1), sc.tagText);
-  PrepareTagName(sc.tagText, sc.tagName);
+  PrepareTagName(sc);
   if (sc.tagText.starts_with("<TABLE") && sc.s.chunkKind != 2 && sc.b.convert.layoutTable) {
     sc.tableStart = true;
     return;
