@@ -12,13 +12,19 @@ constexpr std::size_t kBatchSize = 64 * 1024;
 
 // "n,line,text" and CR LF: a link or anchor line of the trailer.
 void AppendTableLine(std::string& out, int n, int line, std::string_view text) {
-  char digits[16];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-  out += ',';
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
-  out += ',';
-  out += text;
-  out += "\r\n";
+  // Room for two numbers of up to eleven characters, two commas, the text and CR LF.
+  const std::size_t start = out.size();
+  out.resize(start + 26 + text.size());
+  char* at = out.data() + start;
+  char* const numbersEnd = at + 24;
+  at = std::to_chars(at, numbersEnd, n).ptr;
+  *at++ = ',';
+  at = std::to_chars(at, numbersEnd, line).ptr;
+  *at++ = ',';
+  at = std::copy(text.begin(), text.end(), at);
+  *at++ = '\r';
+  *at++ = '\n';
+  out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace
