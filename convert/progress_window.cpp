@@ -67,7 +67,7 @@ void UpdateProgress(Browser& b, std::int64_t readPosition, std::int64_t sourceLe
   window->hscParse.SetValue(static_cast<int>(std::lround(share * 1000)));
   window->lblParse.caption = WithBlank(readPosition) + " Bytes of " + WithBlank(sourceLength);
   window->lblRead.caption = "Output bytes: " + WithBlank(outputBytes);
-  b.forms->Refresh();
+  b.forms->RefreshWhileBusy();
 }
 
 void HideProgress(Browser& b) {

@@ -30,5 +30,5 @@ void SetTableOutputBytes(Browser& b, std::int64_t bytes, bool redraw) {
   ProgressWindow* window = TableWindow(b);
   if (window == nullptr) return;
   window->lblRead.caption = "Output bytes:  " + std::to_string(bytes);
-  if (redraw) b.forms->Refresh();
+  if (redraw) b.forms->RefreshWhileBusy();
 }

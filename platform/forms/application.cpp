@@ -356,6 +356,12 @@ void Application::Refresh() {
   if (allHidden_) return;
   PaintAll();
   terminal_.Draw(screen_);
+  lastFrame_ = std::chrono::steady_clock::now();
+}
+
+void Application::RefreshWhileBusy() {
+  if (std::chrono::steady_clock::now() - lastFrame_ < kBusyFrameInterval) return;
+  Refresh();
 }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 // time; after each one the forms are drawn onto the screen and the screen to the terminal
 // (which sends only the cells that changed).
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,11 @@ class Application {
 
   // Draws the forms onto the screen and the screen to the terminal.
   void Refresh();
+  // Refresh for a long task that updates the screen as it goes (a conversion): it draws at
+  // most every kBusyFrameInterval, so that the terminal gets what a person can see rather
+  // than thousands of frames a second. The next Refresh shows the last state.
+  void RefreshWhileBusy();
+  static constexpr std::chrono::milliseconds kBusyFrameInterval{40};
 
   // --- used by forms ---
   void Register(Form& form);
@@ -100,6 +106,7 @@ class Application {
   Form* mouseCaptureForm_ = nullptr;
   bool quit_ = false;
   bool allHidden_ = false;
+  std::chrono::steady_clock::time_point lastFrame_{};  // when the screen was last drawn
 };
 
 }  // namespace forms

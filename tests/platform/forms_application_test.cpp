@@ -1,5 +1,6 @@
-// The application object: hiding all windows around a shell, the theme slots, stacking of
-// windows, modal loops, and the order in which forms and the application may go away.
+// The application object: hiding all windows around a shell, frames while busy, the theme
+// slots, stacking of windows, modal loops, and the order in which forms and the application
+// may go away.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,22 @@ TEST(Application, HideAllGivesTheTerminalBackAndShowAllRedraws) {
   EXPECT_GT(terminal.DrawCount(), draws);
   EXPECT_TRUE(window.visible);
   EXPECT_EQ(terminal.Shown().At(10, 10).bg, 3);
+}
+
+// A conversion updates its progress thousands of times a second; the terminal gets a frame
+// only now and then, and a plain Refresh always draws.
+TEST(Application, RefreshWhileBusyDrawsOnlyNowAndThen) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form window(app, "frmMain");
+  window.Show();
+  app.RefreshWhileBusy();
+  EXPECT_EQ(terminal.DrawCount(), 1);  // the first frame is drawn at once
+  for (int i = 0; i < 1000; ++i) app.RefreshWhileBusy();
+  EXPECT_LT(terminal.DrawCount(), 10);
+  const int draws = terminal.DrawCount();
+  app.Refresh();
+  EXPECT_EQ(terminal.DrawCount(), draws + 1);
 }
 
 // A message that comes while the screen is given to the plain terminal would wait unseen
