@@ -19,6 +19,14 @@ constexpr int kMenuRows = Screen::kHeight - 1;
 std::uint8_t C(int colour) {
   return static_cast<std::uint8_t>(colour & 15);
 }
+
+// The items of a menu (or of the bar) that the highlight may move to.
+std::vector<MenuItem*> AvailableChildren(const MenuItem& menu) {
+  std::vector<MenuItem*> items;
+  for (const auto& child : menu.Children())
+    if (child->Available()) items.push_back(child.get());
+  return items;
+}
 }  // namespace
 
 MenuItem* FirstAvailable(const MenuItem& menu) {
@@ -162,9 +170,7 @@ void MenuController::Enter(MenuItem& item) {
 }
 
 void MenuController::MoveOnBar(int direction) {
-  std::vector<MenuItem*> items;
-  for (const auto& item : form_->menuBar.Children())
-    if (item->Available()) items.push_back(item.get());
+  std::vector<MenuItem*> items = AvailableChildren(form_->menuBar);
   if (items.empty()) return;
   auto at = std::find(items.begin(), items.end(), path_[0]);
   int count = static_cast<int>(items.size());
@@ -175,10 +181,7 @@ void MenuController::MoveOnBar(int direction) {
 }
 
 void MenuController::MoveInMenu(int direction) {
-  MenuItem* menu = path_[path_.size() - 2];
-  std::vector<MenuItem*> items;
-  for (const auto& child : menu->Children())
-    if (child->Available()) items.push_back(child.get());
+  std::vector<MenuItem*> items = AvailableChildren(*path_[path_.size() - 2]);
   if (items.empty()) return;
   auto at = std::find(items.begin(), items.end(), path_.back());
   int count = static_cast<int>(items.size());
@@ -187,10 +190,7 @@ void MenuController::MoveInMenu(int direction) {
 }
 
 void MenuController::JumpInMenu(int steps) {
-  MenuItem* menu = path_[path_.size() - 2];
-  std::vector<MenuItem*> items;
-  for (const auto& child : menu->Children())
-    if (child->Available()) items.push_back(child.get());
+  std::vector<MenuItem*> items = AvailableChildren(*path_[path_.size() - 2]);
   if (items.empty()) return;
   auto at = std::find(items.begin(), items.end(), path_.back());
   int current = at == items.end() ? 0 : static_cast<int>(at - items.begin());
