@@ -16,22 +16,6 @@ python3 "$here/convert_corpus.py" "$out"
 source "$here/peers.sh"
 install_peers
 
-# The dump command of a program for a file.
-command_for() {
-  local program=$1 file=$2 type=html
-  [[ $file == *.txt ]] && type=text
-  case $program in
-    quorvane) echo "$quorvane --dump $file" ;;
-    lynx) [ $type = html ] && echo "lynx -dump -width=80 -force_html $file" ||
-            echo "lynx -dump -width=80 $file" ;;
-    w3m) [ $type = html ] && echo "w3m -dump -cols 80 -T text/html $file" ||
-           echo "w3m -dump -cols 80 -T text/plain $file" ;;
-    links2) echo "links2 -dump -width 80 $file" ;;
-    elinks) [ $type = html ] && echo "elinks -dump -dump-width 80 -force-html $file" ||
-              echo "elinks -dump -dump-width 80 $file" ;;
-  esac
-}
-
 programs=(quorvane $(available_peers))
 
 results=$(mktemp)
@@ -51,7 +35,7 @@ for name in mixed-1mb.htm mixed-10mb.htm mixed-100mb.htm text-10mb.txt; do
       fi
       limit=600
       [ "$program" != quorvane ] && limit=$peer_timeout
-      cmd=$(command_for "$program" "$file")
+      cmd=$(dump_command "$program" "$file")
       start=$(date +%s.%N)
       if /usr/bin/time -f "%M" -o "$memfile" timeout "$limit" $cmd >/dev/null 2>/dev/null; then
         end=$(date +%s.%N)
@@ -78,16 +62,7 @@ for name in mixed-1mb.htm mixed-10mb.htm mixed-100mb.htm text-10mb.txt; do
   unset times memory failed
 done
 
-printf '\n%-16s %-9s %10s %9s %9s %9s\n' file program median_s MB/s peak_MB vs_peer
-while read -r name program t mbs kb; do
-  if [ "$t" = fail ]; then
-    printf '%-16s %-9s %10s %9s %9s %9s\n' "$name" "$program" ">$peer_timeout" - - -
-    continue
-  fi
-  fastest=$(awk -v n="$name" '$1 == n && $2 != "quorvane" { if ($4 > m) m = $4 } END { print m + 0 }' "$results")
-  ratio=$(awk -v a="$mbs" -v f="$fastest" 'BEGIN { if (f > 0) printf "%.2fx", a / f; else print "-" }')
-  printf '%-16s %-9s %10.3f %9.1f %9.1f %9s\n' "$name" "$program" "$t" "$mbs" "$(echo "$kb / 1024" | bc -l)" "$ratio"
-done < "$results"
+print_results "$results" "$peer_timeout"
 
 t10=$(awk '$1 == "mixed-10mb.htm" && $2 == "quorvane" { print $3 }' "$results")
 t100=$(awk '$1 == "mixed-100mb.htm" && $2 == "quorvane" { print $3 }' "$results")

@@ -27,3 +27,37 @@ install_peers() {
     echo "Missing peers (install with: sudo apt-get install ${missing[*]}); measuring without them"
   fi
 }
+
+# The command that dumps FILE to 80 columns with PROGRAM ($quorvane is the binary measured);
+# a .txt file is given to the peers as plain text.
+dump_command() {
+  local program=$1 file=$2 type=html
+  [[ $file == *.txt ]] && type=text
+  case $program in
+    quorvane) echo "$quorvane --dump $file" ;;
+    lynx) [ $type = html ] && echo "lynx -dump -width=80 -force_html $file" ||
+            echo "lynx -dump -width=80 $file" ;;
+    w3m) [ $type = html ] && echo "w3m -dump -cols 80 -T text/html $file" ||
+           echo "w3m -dump -cols 80 -T text/plain $file" ;;
+    links2) echo "links2 -dump -width 80 $file" ;;
+    elinks) [ $type = html ] && echo "elinks -dump -dump-width 80 -force-html $file" ||
+              echo "elinks -dump -dump-width 80 $file" ;;
+  esac
+}
+
+# Prints the table of RESULTS (lines "file program seconds MB/s peak_KB", or "fail" for the
+# seconds of a run stopped after TIMEOUT seconds) with each program's throughput against the
+# fastest peer on the same file.
+print_results() {
+  local results=$1 timeout=${2:-} name program t mbs kb fastest ratio
+  printf '\n%-16s %-9s %10s %9s %9s %9s\n' file program median_s MB/s peak_MB vs_peer
+  while read -r name program t mbs kb; do
+    if [ "$t" = fail ]; then
+      printf '%-16s %-9s %10s %9s %9s %9s\n' "$name" "$program" ">$timeout" - - -
+      continue
+    fi
+    fastest=$(awk -v n="$name" '$1 == n && $2 != "quorvane" { if ($4 > m) m = $4 } END { print m + 0 }' "$results")
+    ratio=$(awk -v a="$mbs" -v f="$fastest" 'BEGIN { if (f > 0) printf "%.2fx", a / f; else print "-" }')
+    printf '%-16s %-9s %10.3f %9.1f %9.1f %9s\n' "$name" "$program" "$t" "$mbs" "$(echo "$kb / 1024" | bc -l)" "$ratio"
+  done < "$results"
+}

@@ -15,17 +15,6 @@ python3 "$here/table_corpus.py" "$out"
 source "$here/peers.sh"
 install_peers
 
-command_for() {
-  local program=$1 file=$2
-  case $program in
-    quorvane) echo "$quorvane --dump $file" ;;
-    lynx) echo "lynx -dump -width=80 -force_html $file" ;;
-    w3m) echo "w3m -dump -cols 80 -T text/html $file" ;;
-    links2) echo "links2 -dump -width 80 $file" ;;
-    elinks) echo "elinks -dump -dump-width 80 -force-html $file" ;;
-  esac
-}
-
 programs=(quorvane $(available_peers))
 
 results=$(mktemp)
@@ -36,7 +25,7 @@ for name in tables-1mb.htm tables-10mb.htm; do
   declare -A times=() memory=()
   for ((round = 1; round <= ${RUNS:-5}; round++)); do
     for program in "${programs[@]}"; do
-      cmd=$(command_for "$program" "$file")
+      cmd=$(dump_command "$program" "$file")
       start=$(date +%s.%N)
       /usr/bin/time -f "%M" -o "$peakfile" timeout 600 $cmd >/dev/null 2>/dev/null || true
       peak=$(tail -1 "$peakfile")
@@ -56,9 +45,4 @@ for name in tables-1mb.htm tables-10mb.htm; do
   unset times memory
 done
 
-printf '\n%-16s %-9s %10s %9s %9s %9s\n' file program median_s MB/s peak_MB vs_peer
-while read -r name program t mbs kb; do
-  fastest=$(awk -v n="$name" '$1 == n && $2 != "quorvane" { if ($4 > m) m = $4 } END { print m + 0 }' "$results")
-  ratio=$(awk -v a="$mbs" -v f="$fastest" 'BEGIN { if (f > 0) printf "%.2fx", a / f; else print "-" }')
-  printf '%-16s %-9s %10.3f %9.1f %9.1f %9s\n' "$name" "$program" "$t" "$mbs" "$(echo "$kb / 1024" | bc -l)" "$ratio"
-done < "$results"
+print_results "$results"
