@@ -9,10 +9,7 @@
 namespace {
 
 void WritePending(Browser& b) {
-  ConvertState& c = b.convert;
-  if (c.output.empty()) return;
-  b.dos.Files().Write(1, c.output);
-  c.output.clear();
+  WritePageLines(b, b.convert.output);
 }
 
 }  // namespace
@@ -26,6 +23,7 @@ void StartPageTables(Browser& b, int maxWidth) {
   page.pageMaxWidth = maxWidth;
   b.convert.outputLineCount = 0;
   b.convert.output.clear();
+  b.convert.pageBytes = 0;
 }
 
 void ConvertHtml(Browser& b, const std::string& sourcePath) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "convert/link_record.h"
 #include "convert/source_reader.h"
@@ -32,6 +33,11 @@ struct ConvertState {
   int charsetFlag = 0;  // 2 for pages in ISO 8859-2 (plain table borders)
   // Finished page lines not yet written to file 1.
   std::string output;
+  // Bytes of page lines written so far: the pending output begins after them.
+  std::int64_t pageBytes = 0;
+  // Where finished page lines go instead of file 1, when set: the dump prints them as they
+  // come. The trailer still goes to file 1.
+  std::function<void(std::string_view lines)> pageLines;
   // Bytes of source taken per chunk; tests choose other sizes to move the boundaries.
   std::size_t chunkSize = kChunkSize;
   // Lays out the table whose text starts at "<TABLE", writing it to file 1, and returns

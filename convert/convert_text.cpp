@@ -65,15 +65,11 @@ void ConvertText(Browser& b, const std::string& sourcePath) {
     AddFinishedLine(b, counting, c.output, std::string_view(text).substr(head, take),
                     static_cast<int>(take));
     head += drop;
-    if (c.output.size() >= kChunkSize) {
-      b.dos.Files().Write(1, c.output);
-      c.output.clear();
-    }
+    if (c.output.size() >= kChunkSize) WritePageLines(b, c.output);
   }
-  b.dos.Files().Write(1, c.output);
-  c.output.clear();
+  WritePageLines(b, c.output);
   b.page.pageLineCount = c.outputLineCount + 1;
-  UpdateProgress(b, c.source.Length(), c.source.Length(), b.dos.Files().Position(1) - 1);
+  UpdateProgress(b, c.source.Length(), c.source.Length(), c.pageBytes);
   b.dos.Files().Close(2);
   WriteTrailer(b);
 }

@@ -42,7 +42,7 @@ void CountLine(Browser& b, const ParserState& s, const std::string& output) {
     // Where the next line will begin once the pending output is written.
     page.packOffset.Resize(page.packCount);
     page.packOffset[page.packCount] =
-        b.dos.Files().Position(1) + static_cast<std::int64_t>(output.size());
+        NextPageLinePosition(b) + static_cast<std::int64_t>(output.size());
     // Only the line being built can still move, so what came before may leave memory.
     c.linkRecord.Spill(b.dos.Files(), c.outputLineCount);
   }

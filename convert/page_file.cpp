@@ -22,6 +22,21 @@ std::string FramedNumber(long long value) {
   return (value < 0 ? digits : " " + digits) + " ";
 }
 
+void WritePageLines(Browser& b, std::string& lines) {
+  ConvertState& c = b.convert;
+  if (lines.empty()) return;
+  if (c.pageLines)
+    c.pageLines(lines);
+  else
+    b.dos.Files().Write(1, lines);
+  c.pageBytes += static_cast<std::int64_t>(lines.size());
+  lines.clear();
+}
+
+std::int64_t NextPageLinePosition(const Browser& b) {
+  return b.convert.pageBytes + 1;
+}
+
 void WriteTrailer(Browser& b) {
   auto& files = b.dos.Files();
   const PageState& page = b.page;
@@ -74,7 +89,8 @@ std::string ReadPageLine(Browser& b, int file, int& readerState) {
         reader.next = cr + 1;
         reader.skipLineFeed = true;  // the LF opens the next piece
       }
-      readerState = static_cast<int>(reader.buffer.size() - std::min(reader.next, reader.buffer.size()));
+      readerState =
+          static_cast<int>(reader.buffer.size() - std::min(reader.next, reader.buffer.size()));
       return line;
     }
     if (files.AtEnd(file)) {

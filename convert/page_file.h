@@ -1,7 +1,7 @@
 #pragma once
 // The page file: display lines with in-line codes, an end marker and a trailer of tables.
 // The browser's readers take page lines through ReadPageLine (the --dump printer splits
-// whole pieces by the same rules, for speed); every writer ends with WriteTrailer.
+// the converter's lines by the same rules, as they come); every writer ends with WriteTrailer.
 
 #include <string>
 
@@ -14,6 +14,12 @@ inline constexpr int kEndMarkerLength = 13;
 // Reader states: -99 restarts a read at the file's position, -999 reports the end.
 inline constexpr int kReaderRestart = -99;
 inline constexpr int kReaderEnd = -999;
+
+// Writes finished page lines (to file 1, or to the converter's consumer of page lines) and
+// empties `lines`.
+void WritePageLines(Browser& b, std::string& lines);
+// The 1-based page file position where the next page line written will begin.
+std::int64_t NextPageLinePosition(const Browser& b);
 
 // Writes the empty line, the end marker and the trailer (title from the main window's
 // caption, the tables from the page state) to file 1, then closes file 1.

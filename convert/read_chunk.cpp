@@ -10,7 +10,7 @@ bool ReadSourceChunk(Browser& b, SourceReader& reader, std::size_t size, std::st
   if (!reader.ReadChunk(b, size, text)) return false;
   if (&reader == &b.convert.source) {
     std::int64_t position = std::min(reader.Position(), reader.Length());
-    UpdateProgress(b, position, reader.Length(), b.dos.Files().Position(1) - 1);
+    UpdateProgress(b, position, reader.Length(), b.convert.pageBytes);
   }
   return true;
 }

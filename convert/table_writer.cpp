@@ -7,6 +7,7 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
+#include "convert/page_file.h"
 #include "convert/table_layout.h"
 #include "convert/table_widths.h"
 #include "core/browser.h"
@@ -21,11 +22,7 @@ constexpr std::int64_t kRedrawBytes = 4096;
 
 TableWriter::TableWriter(Browser& b, int width)
     : b_(b), width_(width), borders_(ChooseBorders(false, 0)) {
-  std::string& output = b_.convert.output;
-  if (!output.empty()) {
-    b_.dos.Files().Write(1, output);
-    output.clear();
-  }
+  WritePageLines(b_, b_.convert.output);
 }
 
 void TableWriter::SetWidths(std::vector<int> widths) {
@@ -46,9 +43,7 @@ void TableWriter::StartPortion() {
 }
 
 void TableWriter::Flush() {
-  if (pending_.empty()) return;
-  b_.dos.Files().Write(1, pending_);
-  pending_.clear();
+  WritePageLines(b_, pending_);
 }
 
 void TableWriter::AddLine(const std::string& line, int width) {
@@ -61,7 +56,7 @@ void TableWriter::AddLine(const std::string& line, int width) {
     ++page.packCount;
     page.packOffset.Resize(page.packCount);
     page.packOffset[page.packCount] =
-        b_.dos.Files().Position(1) + static_cast<std::int64_t>(pending_.size());
+        NextPageLinePosition(b_) + static_cast<std::int64_t>(pending_.size());
     // Every cell of the row is formatted before its lines are written, so no link or anchor
     // on the lines written so far can move any more.
     c.linkRecord.Spill(b_.dos.Files(), c.outputLineCount);
@@ -105,7 +100,7 @@ void TableWriter::NoteCellLines(int lines) {
   int before = cellLines_ / 20;
   cellLines_ += lines;
   if (cellLines_ / 20 == before) return;
-  std::int64_t bytes = b_.dos.Files().Position(1) - 1 + static_cast<std::int64_t>(pending_.size());
+  std::int64_t bytes = b_.convert.pageBytes + static_cast<std::int64_t>(pending_.size());
   bool redraw = bytes - shownBytes_ >= kRedrawBytes;
   if (redraw) shownBytes_ = bytes;
   SetTableOutputBytes(b_, bytes, redraw);

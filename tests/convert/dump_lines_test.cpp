@@ -1,6 +1,7 @@
-// The --dump command reads the page file in large pieces: what it prints must be the page
-// lines exactly as a line-by-line reading of the --page output gives them, also where a
-// piece ends inside a line, a code or a CR LF.
+// The --dump command prints the converter's page lines in large pieces, on a thread of its
+// own: what it prints must be the page lines exactly as a line-by-line reading of the
+// --page output gives them, also where a piece ends inside a line, a code or a CR LF, and
+// however far the printing falls behind.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,24 @@ TEST_F(DumpLines, PiecesGiveTheLinesOfTheWholePage) {
     const std::string file = docs.Write("big.htm", html).string();
     const std::string page = Run("--page", file);
     ASSERT_GT(page.find("<[{--EOF--}]>"), 65536u + 80u);
+    ASSERT_EQ(Run("--dump", file), DumpOfPage(page));
+  }
+}
+
+TEST_F(DumpLines, TextPagesAndPagesOfManyPieces) {
+  // A text page's last line is the empty line its trailer starts with; pages of many pieces
+  // make the converter wait for the printer.
+  std::string text;
+  for (int i = 0; i < 9000; ++i)
+    text += "line " + std::to_string(i) + std::string(i % 90, '.') + "\n";
+  std::string html = "<HTML><BODY>";
+  for (int i = 0; i < 20000; ++i) html += "<P>word <I>" + std::to_string(i) + "</I> &amp; more";
+  html += "</BODY></HTML>";
+  for (const auto& [name, content] : {std::pair{"many.txt", text}, std::pair{"many.htm", html}}) {
+    SCOPED_TRACE(name);
+    const std::string file = docs.Write(name, content).string();
+    const std::string page = Run("--page", file);
+    ASSERT_GT(page.size(), 6u * 65536u);
     ASSERT_EQ(Run("--dump", file), DumpOfPage(page));
   }
 }
