@@ -60,10 +60,10 @@ void ConvertHtml(Browser& b, const std::string& sourcePath) {
       state.lastLineLength = -1;
       continue;
     }
-    WritePending(b);
+    if (c.output.size() >= kPageLinesBatch) WritePending(b);
     if (last) break;
   }
-  c.output = "\r\n";
+  c.output += "\r\n";
   WritePending(b);
   b.page.pageLineCount = c.outputLineCount + 1;
   b.dos.Files().Close(2);

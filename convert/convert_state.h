@@ -8,7 +8,6 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "convert/link_record.h"
 #include "convert/source_reader.h"
@@ -36,8 +35,9 @@ struct ConvertState {
   // Bytes of page lines written so far: the pending output begins after them.
   std::int64_t pageBytes = 0;
   // Where finished page lines go instead of file 1, when set: the dump prints them as they
-  // come. The trailer still goes to file 1.
-  std::function<void(std::string_view lines)> pageLines;
+  // come. It takes the lines and leaves `lines` empty (it may put a buffer of its own in
+  // their place). The trailer still goes to file 1.
+  std::function<void(std::string& lines)> pageLines;
   // Bytes of source taken per chunk; tests choose other sizes to move the boundaries.
   std::size_t chunkSize = kChunkSize;
   // Lays out the table whose text starts at "<TABLE", writing it to file 1, and returns

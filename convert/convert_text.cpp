@@ -65,7 +65,7 @@ void ConvertText(Browser& b, const std::string& sourcePath) {
     AddFinishedLine(b, counting, c.output, std::string_view(text).substr(head, take),
                     static_cast<int>(take));
     head += drop;
-    if (c.output.size() >= kChunkSize) WritePageLines(b, c.output);
+    if (c.output.size() >= kPageLinesBatch) WritePageLines(b, c.output);
   }
   WritePageLines(b, c.output);
   b.page.pageLineCount = c.outputLineCount + 1;

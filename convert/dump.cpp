@@ -89,7 +89,7 @@ int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (args[0] == "--dump") {
     // The page lines are printed as they are made; the page file keeps the trailer.
     PrintThread printer(out);
-    b.convert.pageLines = [&printer](std::string_view lines) { printer.Take(lines); };
+    b.convert.pageLines = [&printer](std::string& lines) { printer.Take(lines); };
     if (ConvertSourceFile(b, source)) code = 0;
     printer.Finish(code == 0 ? b.page.pageLineCount : 0);
     b.convert.pageLines = nullptr;

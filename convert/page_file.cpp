@@ -25,11 +25,11 @@ std::string FramedNumber(long long value) {
 void WritePageLines(Browser& b, std::string& lines) {
   ConvertState& c = b.convert;
   if (lines.empty()) return;
+  c.pageBytes += static_cast<std::int64_t>(lines.size());
   if (c.pageLines)
     c.pageLines(lines);
   else
     b.dos.Files().Write(1, lines);
-  c.pageBytes += static_cast<std::int64_t>(lines.size());
   lines.clear();
 }
 

@@ -3,6 +3,7 @@
 // The browser's readers take page lines through ReadPageLine (the --dump printer splits
 // the converter's lines by the same rules, as they come); every writer ends with WriteTrailer.
 
+#include <cstdint>
 #include <string>
 
 struct Browser;
@@ -14,6 +15,10 @@ inline constexpr int kEndMarkerLength = 13;
 // Reader states: -99 restarts a read at the file's position, -999 reports the end.
 inline constexpr int kReaderRestart = -99;
 inline constexpr int kReaderEnd = -999;
+
+// Finished page lines are written once this many bytes of them are pending (and before a
+// table and at the end).
+inline constexpr std::size_t kPageLinesBatch = 1 << 16;
 
 // Writes finished page lines (to file 1, or to the converter's consumer of page lines) and
 // empties `lines`.

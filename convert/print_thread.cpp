@@ -7,26 +7,28 @@ constexpr std::size_t kMaxWaiting = 4;
 
 }  // namespace
 
-PrintThread::PrintThread(std::ostream& out) : printer_(out), thread_([this] { Run(); }) {
-  block_.reserve(kBlockSize + kBlockSize / 2);
-}
+PrintThread::PrintThread(std::ostream& out) : printer_(out), thread_([this] { Run(); }) {}
 
 PrintThread::~PrintThread() {
   Finish();
 }
 
-void PrintThread::Take(std::string_view lines) {
-  block_ += lines;
-  if (block_.size() < kBlockSize) return;
-  std::string next;
-  {
-    std::lock_guard lock(mutex_);
-    if (!spare_.empty()) {
-      next = std::move(spare_.back());
-      spare_.pop_back();
-    }
-  }
-  Hand(std::exchange(block_, std::move(next)));
+void PrintThread::Take(std::string& lines) {
+  // A batch that starts a block becomes the block, without a copy.
+  if (block_.empty())
+    block_.swap(lines);
+  else
+    block_ += lines;
+  lines.clear();
+  if (block_.size() >= kBlockSize) Hand(std::exchange(block_, SpareBlock()));
+}
+
+std::string PrintThread::SpareBlock() {
+  std::lock_guard lock(mutex_);
+  if (spare_.empty()) return {};
+  std::string block = std::move(spare_.back());
+  spare_.pop_back();
+  return block;
 }
 
 void PrintThread::Finish(int pageLines) {
@@ -38,7 +40,8 @@ void PrintThread::Finish(int pageLines) {
   }
   changed_.notify_all();
   thread_.join();
-  for (int line = printer_.Lines(); line < pageLines; ++line) printer_.Take("\r\n");
+  for (int line = printer_.Lines(); line < pageLines; ++line)
+    printer_.Take(std::string_view("\r\n"));
   printer_.Finish();
 }
 

@@ -9,7 +9,6 @@
 #include <iosfwd>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -24,8 +23,9 @@ class PrintThread {
   PrintThread(const PrintThread&) = delete;
   PrintThread& operator=(const PrintThread&) = delete;
 
-  // Page lines to print, in order.
-  void Take(std::string_view lines);
+  // Page lines to print, in order; `lines` is left empty, perhaps with a buffer that was
+  // printed before.
+  void Take(std::string& lines);
   // Hands over what is left and returns once every line has been printed. A page of
   // `pageLines` lines that were not all handed over ends with the empty line its trailer
   // starts with (a text page counts that one as its last): those are printed as empty lines.
@@ -33,6 +33,7 @@ class PrintThread {
 
  private:
   void Hand(std::string block);
+  std::string SpareBlock();
   void Run();
 
   LinePrinter printer_;

@@ -10,7 +10,8 @@ bool ReadSourceChunk(Browser& b, SourceReader& reader, std::size_t size, std::st
   if (!reader.ReadChunk(b, size, text)) return false;
   if (&reader == &b.convert.source) {
     std::int64_t position = std::min(reader.Position(), reader.Length());
-    UpdateProgress(b, position, reader.Length(), b.convert.pageBytes);
+    UpdateProgress(b, position, reader.Length(),
+                   b.convert.pageBytes + static_cast<std::int64_t>(b.convert.output.size()));
   }
   return true;
 }
