@@ -15,6 +15,7 @@
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kReadAheadFrom = 256 * 1024;
 
 char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
@@ -120,6 +121,8 @@ void SourceReader::Start(Browser& b, int file) {
   // A byte-order mark is no part of the document.
   position_ = utf8_ && head.starts_with(kByteOrderMark) ? 1 + kByteOrderMark.size() : 1;
   files.Seek(file, position_);
+  // A document long enough to take a while is read ahead while it is converted.
+  if (length_ > static_cast<std::int64_t>(kReadAheadFrom)) files.ReadAhead(file);
 }
 
 bool SourceReader::ReadChunk(Browser& b, std::size_t size, std::string& text) {

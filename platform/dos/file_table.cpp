@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/dos/ahead_reader.h"
 #include "platform/dos/host_directory.h"
 #include "platform/host.h"
 
@@ -30,6 +31,8 @@ struct FileTable::OpenFile {
   std::int64_t readStart = 0;
   std::string writeBuffer;  // bytes still to be written at writeStart
   std::int64_t writeStart = 0;
+  bool readsAhead = false;
+  std::unique_ptr<dos::AheadReader> ahead;  // started at the first read that needs it
 
   Error Flush();
   Error Fill();
@@ -67,6 +70,16 @@ Error FileTable::OpenFile::Flush() {
 }
 
 Error FileTable::OpenFile::Fill() {
+  if (readsAhead) {
+    // A read somewhere else starts the reading ahead afresh there.
+    if (!ahead || ahead->NextOffset() != position)
+      ahead = std::make_unique<dos::AheadReader>(fd, position, kBufferSize);
+    AheadReader::Block block = ahead->Next();
+    ahead->GiveBack(std::move(readBuffer));
+    readBuffer = std::move(block.bytes);
+    readStart = block.offset;
+    return block.error != 0 ? ErrorFromErrno(block.error) : Error::None;
+  }
   readBuffer.resize(kBufferSize);
   readStart = position;
   ssize_t got;
@@ -187,6 +200,7 @@ Error FileTable::Close(int number) {
   // Closing a number that is not open is no error, as with the run time.
   if (file == nullptr) return Error::None;
   Error result = file->Flush();
+  file->ahead.reset();
   if (close(file->fd) != 0 && result == Error::None && errno != EINTR)
     result = ErrorFromErrno(errno);
   files_[number].reset();
@@ -307,6 +321,14 @@ Error FileTable::Read(int number, std::size_t count, std::string& bytes) {
     bytes.append(file->readBuffer, at, take);
     file->position += static_cast<std::int64_t>(take);
   }
+  return Error::None;
+}
+
+Error FileTable::ReadAhead(int number) {
+  OpenFile* file = Get(number);
+  if (file == nullptr) return Error::BadFileNumber;
+  if (!file->canRead || file->canWrite) return Error::BadFileMode;
+  file->readsAhead = true;
   return Error::None;
 }
 

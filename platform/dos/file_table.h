@@ -67,6 +67,11 @@ class FileTable {
   // Binary read of up to `count` bytes at the current position (fewer at the end).
   Error Read(int number, std::size_t count, std::string& bytes);
 
+  // From now on the file is read ahead on a thread of its own, for a reader that goes
+  // through it from start to end (a read elsewhere restarts the reading ahead there). For
+  // files opened only for reading: BadFileMode for others.
+  Error ReadAhead(int number);
+
   // Cuts the file off at the current position, so that a shared file can be rewritten in
   // place under its lock instead of being emptied by Output before the lock is taken.
   Error Truncate(int number);

@@ -121,6 +121,53 @@ TEST_F(FileTableTest, BinaryReadsInPiecesAndSeeksOneBased) {
   EXPECT_EQ(piece, "");
 }
 
+TEST_F(FileTableTest, ReadingAheadGivesTheSameBytesWhereverTheReadsGo) {
+  // Many more blocks than may wait at once, and an end inside a block.
+  std::string bytes;
+  for (int i = 0; i < 700001; ++i) bytes += static_cast<char>(i * 31 % 251);
+  dir_.Write("big.bin", bytes);
+  ASSERT_EQ(files_.Open(2, Path("big.bin"), OpenMode::BinaryRead), Error::None);
+  ASSERT_EQ(files_.ReadAhead(2), Error::None);
+  std::string all, piece;
+  const std::size_t sizes[] = {4096, 1, 70000, 65536, 3, 131073};
+  for (int k = 0; !files_.AtEnd(2); ++k) {
+    ASSERT_EQ(files_.Read(2, sizes[k % 6], piece), Error::None);
+    all += piece;
+  }
+  EXPECT_EQ(all, bytes);
+  ASSERT_EQ(files_.Read(2, 10, piece), Error::None);
+  EXPECT_EQ(piece, "");
+
+  // A seek back, or past the blocks read ahead, reads there.
+  for (std::int64_t position : {1, 400000, 200000, 699990}) {
+    ASSERT_EQ(files_.Seek(2, position), Error::None);
+    ASSERT_EQ(files_.Read(2, 100, piece), Error::None);
+    EXPECT_EQ(piece, bytes.substr(static_cast<std::size_t>(position - 1), 100));
+  }
+  // Closing while blocks are read ahead.
+  ASSERT_EQ(files_.Seek(2, 1), Error::None);
+  ASSERT_EQ(files_.Read(2, 1, piece), Error::None);
+  EXPECT_EQ(files_.Close(2), Error::None);
+
+  // Line input through the reading ahead.
+  dir_.Write("lines.txt", std::string(100000, 'x') + "\r\n" + std::string(200000, 'y') + "\ny");
+  ASSERT_EQ(files_.Open(2, Path("lines.txt"), OpenMode::Input), Error::None);
+  ASSERT_EQ(files_.ReadAhead(2), Error::None);
+  std::string line;
+  ASSERT_EQ(files_.LineInput(2, line), Error::None);
+  EXPECT_EQ(line, std::string(100000, 'x'));
+  ASSERT_EQ(files_.LineInput(2, line), Error::None);
+  EXPECT_EQ(line, std::string(200000, 'y'));
+  ASSERT_EQ(files_.LineInput(2, line), Error::None);
+  EXPECT_EQ(line, "y");
+  EXPECT_EQ(files_.LineInput(2, line), Error::InputPastEnd);
+
+  // Only files opened for reading alone are read ahead.
+  EXPECT_EQ(files_.ReadAhead(5), Error::BadFileNumber);
+  ASSERT_EQ(files_.Open(3, Path("big.bin"), OpenMode::Binary), Error::None);
+  EXPECT_EQ(files_.ReadAhead(3), Error::BadFileMode);
+}
+
 TEST_F(FileTableTest, BinaryWritesAreSeenByReadsLengthAndOtherReaders) {
   dir_.Write("data.bin", "0123456789");
   ASSERT_EQ(files_.Open(2, Path("data.bin"), OpenMode::Binary), Error::None);
