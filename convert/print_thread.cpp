@@ -14,7 +14,10 @@ PrintThread::~PrintThread() {
 }
 
 void PrintThread::Take(std::string& lines) {
-  // A batch that starts a block becomes the block, without a copy.
+  // A batch that starts a block becomes the block, without a copy; small batches are
+  // gathered.
+  if (!block_.empty() && block_.size() + lines.size() > kBlockSize)
+    Hand(std::exchange(block_, SpareBlock()));
   if (block_.empty())
     block_.swap(lines);
   else
