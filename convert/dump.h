@@ -9,7 +9,9 @@
 
 // `args` is the command and the file ("--dump", "doc.htm"). Returns the exit code: 0, or 1
 // with the message on `err` for a missing, empty, unreadable or binary file. The page file
-// is written in the temporary directory under a name of its own and removed afterwards.
+// is written in the temporary directory under a name of its own and removed afterwards;
+// --dump prints the page lines as the converter makes them, so its page file keeps only
+// the trailer.
 int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The visible text of a page line: the codes left out.
