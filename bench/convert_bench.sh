@@ -19,8 +19,7 @@ install_peers
 programs=(quorvane $(available_peers))
 
 results=$(mktemp)
-memfile=$(mktemp)
-trap 'rm -f "$results" "$memfile"' EXIT
+trap 'rm -f "$results"' EXIT
 peer_timeout=${PEER_TIMEOUT:-120}
 for name in mixed-1mb.htm mixed-10mb.htm mixed-100mb.htm text-10mb.txt; do
   file="$out/$name"
@@ -35,12 +34,9 @@ for name in mixed-1mb.htm mixed-10mb.htm mixed-100mb.htm text-10mb.txt; do
       fi
       limit=600
       [ "$program" != quorvane ] && limit=$peer_timeout
-      cmd=$(dump_command "$program" "$file")
-      start=$(date +%s.%N)
-      if /usr/bin/time -f "%M" -o "$memfile" timeout "$limit" $cmd >/dev/null 2>/dev/null; then
-        end=$(date +%s.%N)
-        peak=$(tail -1 "$memfile")
-        times[$program]+="$(echo "$end - $start" | bc -l) "
+      if run=$(timed_dump "$program" "$file" "$limit"); then
+        read -r seconds peak <<< "$run"
+        times[$program]+="$seconds "
         if [ -z "${memory[$program]:-}" ] || [ "$peak" -gt "${memory[$program]}" ]; then
           memory[$program]=$peak
         fi
@@ -49,15 +45,12 @@ for name in mixed-1mb.htm mixed-10mb.htm mixed-100mb.htm text-10mb.txt; do
       fi
     done
   done
-  size=$(stat -c %s "$file")
   for program in "${programs[@]}"; do
     if [ -n "${failed[$program]:-}" ] || [ -z "${times[$program]:-}" ]; then
       echo "$name $program fail 0 0" >> "$results"
       continue
     fi
-    t=$(echo "${times[$program]}" | tr ' ' '\n' | grep . | median)
-    mbs=$(echo "$size / 1048576 / $t" | bc -l)
-    echo "$name $program $t $mbs ${memory[$program]:-0}" >> "$results"
+    result_line "$name" "$program" "$file" "${times[$program]}" "${memory[$program]:-0}" >> "$results"
   done
   unset times memory failed
 done

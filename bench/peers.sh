@@ -45,6 +45,29 @@ dump_command() {
   esac
 }
 
+# Runs PROGRAM's dump of FILE once, stopped after LIMIT seconds, and prints "seconds
+# peak_KB"; returns the run's status.
+timed_dump() {
+  local program=$1 file=$2 limit=$3 cmd start end status=0 peakfile
+  cmd=$(dump_command "$program" "$file")
+  peakfile=$(mktemp)
+  start=$(date +%s.%N)
+  /usr/bin/time -f "%M" -o "$peakfile" timeout "$limit" $cmd >/dev/null 2>/dev/null || status=$?
+  end=$(date +%s.%N)
+  echo "$(echo "$end - $start" | bc -l) $(tail -1 "$peakfile")"
+  rm -f "$peakfile"
+  return $status
+}
+
+# The result line of PROGRAM on FILE (shown as NAME) from its run times TIMES (blank
+# separated) and its peak memory PEAK_KB.
+result_line() {
+  local name=$1 program=$2 file=$3 times=$4 peak=$5 t mbs
+  t=$(echo "$times" | tr ' ' '\n' | grep . | median)
+  mbs=$(echo "$(stat -c %s "$file") / 1048576 / $t" | bc -l)
+  echo "$name $program $t $mbs $peak"
+}
+
 # Prints the table of RESULTS (lines "file program seconds MB/s peak_KB", or "fail" for the
 # seconds of a run stopped after TIMEOUT seconds) with each program's throughput against the
 # fastest peer on the same file.

@@ -18,29 +18,22 @@ install_peers
 programs=(quorvane $(available_peers))
 
 results=$(mktemp)
-peakfile=$(mktemp)
-trap 'rm -f "$results" "$peakfile"' EXIT
+trap 'rm -f "$results"' EXIT
 for name in tables-1mb.htm tables-10mb.htm; do
   file="$out/$name"
   declare -A times=() memory=()
   for ((round = 1; round <= ${RUNS:-5}; round++)); do
     for program in "${programs[@]}"; do
-      cmd=$(dump_command "$program" "$file")
-      start=$(date +%s.%N)
-      /usr/bin/time -f "%M" -o "$peakfile" timeout 600 $cmd >/dev/null 2>/dev/null || true
-      peak=$(tail -1 "$peakfile")
-      end=$(date +%s.%N)
-      times[$program]+="$(echo "$end - $start" | bc -l) "
-      if [[ $peak =~ ^[0-9]+$ ]] && { [ -z "${memory[$program]:-}" ] || [ "$peak" -gt "${memory[$program]}" ]; }; then
+      run=$(timed_dump "$program" "$file" 600) || true
+      read -r seconds peak <<< "$run"
+      times[$program]+="$seconds "
+      if [[ ${peak:-} =~ ^[0-9]+$ ]] && { [ -z "${memory[$program]:-}" ] || [ "$peak" -gt "${memory[$program]}" ]; }; then
         memory[$program]=$peak
       fi
     done
   done
-  size=$(stat -c %s "$file")
   for program in "${programs[@]}"; do
-    t=$(echo "${times[$program]}" | tr ' ' '\n' | grep . | median)
-    mbs=$(echo "$size / 1048576 / $t" | bc -l)
-    echo "$name $program $t $mbs ${memory[$program]:-0}" >> "$results"
+    result_line "$name" "$program" "$file" "${times[$program]}" "${memory[$program]:-0}" >> "$results"
   done
   unset times memory
 done
