@@ -1,5 +1,7 @@
 #include "tests/convert/convert_support.h"
 
+#include <gtest/gtest.h>
+
 #include "convert/htmparse.h"
 #include "ui/page_title.h"
 
@@ -21,6 +23,22 @@ Converted ConvertDocument(TestBrowser& t, const std::string& source, std::size_t
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   result.body = Readable(lines);
   return result;
+}
+
+std::string ConvertWithDriver(TestBrowser& t, const std::string& name, bool html,
+                              std::size_t chunkSize) {
+  Browser& b = *t;
+  b.convert.chunkSize = chunkSize;
+  b.convert.showProgress = false;
+  b.dos.Files().CloseAll();
+  EXPECT_EQ(b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output), dos::Error::None);
+  EXPECT_EQ(b.dos.Open(2, t.Dos(name), dos::OpenMode::BinaryRead), dos::Error::None);
+  if (html)
+    ConvertHtml(b, t.Dos(name));
+  else
+    ConvertText(b, t.Dos(name));
+  b.dos.Files().CloseAll();
+  return testing_support::ReadFileBytes(t.dir.Path() / "page.pg");
 }
 
 std::string Readable(const std::string& line) {

@@ -22,6 +22,10 @@ inline constexpr std::size_t kWhole = std::size_t{1} << 30;
 // Converts `source` (named `name` in the test directory) with `chunkSize`.
 Converted ConvertDocument(TestBrowser& t, const std::string& source, std::size_t chunkSize = kWhole,
                           const std::string& name = "doc.htm");
+// Converts the test directory's file `name` with the HTML driver (`html`) or the text driver,
+// whatever its first bytes look like, and returns the page file.
+std::string ConvertWithDriver(TestBrowser& t, const std::string& name, bool html,
+                              std::size_t chunkSize);
 // Page codes and the converter's special characters in a form a test can spell: "«" as "{",
 // "»" as "}", "─" as "-", "∙" as "*", the triangle (16) as "@", "·" as ".", "Φ" as "#".
 std::string Readable(const std::string& line);

@@ -6,28 +6,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "convert/htmparse.h"
 #include "tests/convert/convert_support.h"
 
 namespace {
 
 const std::filesystem::path kCorpus = QV_SOURCE_DIR "/../shared/corpus/html5lib";
-
-// Converts with the driver chosen (whatever the file's first bytes look like).
-std::string ConvertAs(TestBrowser& t, bool html, std::size_t chunkSize) {
-  Browser& b = *t;
-  b.convert.chunkSize = chunkSize;
-  b.convert.showProgress = false;
-  b.dos.Files().CloseAll();
-  EXPECT_EQ(b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output), dos::Error::None);
-  EXPECT_EQ(b.dos.Open(2, t.Dos("source.htm"), dos::OpenMode::BinaryRead), dos::Error::None);
-  if (html)
-    ConvertHtml(b, t.Dos("source.htm"));
-  else
-    ConvertText(b, t.Dos("source.htm"));
-  b.dos.Files().CloseAll();
-  return testing_support::ReadFileBytes(t.dir.Path() / "page.pg");
-}
 
 TEST(Html5libCorpus, EveryInputGivesASoundPageFile) {
   if (!std::filesystem::is_directory(kCorpus))
@@ -45,11 +28,12 @@ TEST(Html5libCorpus, EveryInputGivesASoundPageFile) {
     std::filesystem::copy_file(entry.path(), t.dir.Path() / "source.htm",
                                std::filesystem::copy_options::overwrite_existing);
     for (bool html : {true, false}) {
-      std::string whole = ConvertAs(t, html, kWhole);
+      std::string whole = ConvertWithDriver(t, "source.htm", html, kWhole);
       PageCheck check = CheckPageFile(whole);
       EXPECT_TRUE(check.Sound()) << entry.path() << (html ? " as HTML: " : " as text: ")
                                  << check.problems.front();
-      EXPECT_EQ(ConvertAs(t, html, 3), whole) << entry.path() << " in chunks of 3";
+      EXPECT_EQ(ConvertWithDriver(t, "source.htm", html, 3), whole)
+          << entry.path() << " in chunks of 3";
     }
   }
   EXPECT_GT(files, 8000);

@@ -143,15 +143,7 @@ TEST(TableBadInput, FuzzFindingsStaySound) {
       std::ostringstream messages;
       t->convert.messageSink = &messages;
       t.dir.Write("doc.htm", source);
-      Browser& b = *t;
-      b.convert.chunkSize = size;
-      b.convert.showProgress = false;
-      b.dos.Files().CloseAll();
-      ASSERT_EQ(b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output), dos::Error::None);
-      ASSERT_EQ(b.dos.Open(2, t.Dos("doc.htm"), dos::OpenMode::BinaryRead), dos::Error::None);
-      ConvertHtml(b, t.Dos("doc.htm"));
-      b.dos.Files().CloseAll();
-      PageCheck check = CheckPageFile(testing_support::ReadFileBytes(t.dir.Path() / "page.pg"));
+      PageCheck check = CheckPageFile(ConvertWithDriver(t, "doc.htm", true, size));
       EXPECT_TRUE(check.Sound()) << name << ": " << check.problems.front();
     }
   }
