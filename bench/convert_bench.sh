@@ -3,11 +3,12 @@
 # columns, on deterministic corpora (mixed intranet HTML of 1, 10 and 100 MB, 10 MB of
 # text). Runs alternate between the programs; the table gives the median time, MB/s, the
 # peak memory and each program's throughput against the fastest peer.
-# $1 is the quorvane binary. RUNS (default 5; 3 for the 100 MB file) sets the rounds; on
-# the 100 MB file the peers run once each, and a peer run longer than PEER_TIMEOUT seconds
-# (default 120) is stopped and shown as such.
+# $1 is the quorvane binary, $2 the build directory that holds timed_run. RUNS (default 5;
+# 3 for the 100 MB file) sets the rounds; on the 100 MB file the peers run once each, and a
+# peer run longer than PEER_TIMEOUT seconds (default 120) is stopped and shown as such.
 set -euo pipefail
-quorvane=$(realpath "${1:?usage: convert_bench.sh QUORVANE}")
+quorvane=$(realpath "${1:?usage: convert_bench.sh QUORVANE BUILD}")
+build=$(realpath "${2:?usage: convert_bench.sh QUORVANE BUILD}")
 here=$(cd "$(dirname "$0")" && pwd)
 out="$here/out"
 mkdir -p "$out"

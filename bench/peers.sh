@@ -46,17 +46,12 @@ dump_command() {
 }
 
 # Runs PROGRAM's dump of FILE once, stopped after LIMIT seconds, and prints "seconds
-# peak_KB"; returns the run's status.
+# peak_KB"; returns the run's status. The run is timed by the timed_run program of the
+# build directory in $build, so no helper process is counted in the time.
 timed_dump() {
-  local program=$1 file=$2 limit=$3 cmd start end status=0 peakfile
+  local program=$1 file=$2 limit=$3 cmd
   cmd=$(dump_command "$program" "$file")
-  peakfile=$(mktemp)
-  start=$(date +%s.%N)
-  /usr/bin/time -f "%M" -o "$peakfile" timeout "$limit" $cmd >/dev/null 2>/dev/null || status=$?
-  end=$(date +%s.%N)
-  echo "$(echo "$end - $start" | bc -l) $(tail -1 "$peakfile")"
-  rm -f "$peakfile"
-  return $status
+  "$build/timed_run" "$limit" $cmd
 }
 
 # The result line of PROGRAM on FILE (shown as NAME) from its run times TIMES (blank

@@ -4,9 +4,11 @@
 # about 2 MB). Runs alternate between the programs; the table gives the median time, MB/s,
 # the peak memory and the throughput against the fastest peer. Peak memory is bounded by
 # the table portion, so it should hardly differ between the two files.
-# $1 is the quorvane binary. RUNS (default 5) sets the rounds.
+# $1 is the quorvane binary, $2 the build directory that holds timed_run. RUNS (default 5)
+# sets the rounds.
 set -euo pipefail
-quorvane=$(realpath "${1:?usage: table_bench.sh QUORVANE}")
+quorvane=$(realpath "${1:?usage: table_bench.sh QUORVANE BUILD}")
+build=$(realpath "${2:?usage: table_bench.sh QUORVANE BUILD}")
 here=$(cd "$(dirname "$0")" && pwd)
 out="$here/out"
 mkdir -p "$out"
