@@ -38,9 +38,14 @@ void ConvertHtml(Browser& b, const std::string& sourcePath) {
   std::size_t bodyTaken = 0;
   std::string text;
   const std::size_t chunkSize = std::max<std::size_t>(c.chunkSize, 1);
+  // The text after a table (the table layout reads ahead) is converted before more is read;
+  // otherwise tables close together would let the unconverted text grow with each one.
+  bool afterTable = false;
   for (;;) {
     // The body text after the head goes in chunks too, so that every boundary can be tried.
-    if (bodyTaken < body.size()) {
+    if (afterTable) {
+      afterTable = false;
+    } else if (bodyTaken < body.size()) {
       text.append(body, bodyTaken, chunkSize);
       bodyTaken = std::min(body.size(), bodyTaken + chunkSize);
     } else {
@@ -58,6 +63,7 @@ void ConvertHtml(Browser& b, const std::string& sourcePath) {
       text = c.layoutTable(b, std::move(text));
       state.chunkKind = 0;
       state.lastLineLength = -1;
+      afterTable = true;
       continue;
     }
     if (c.output.size() >= kPageLinesBatch) WritePending(b);

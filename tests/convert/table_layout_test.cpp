@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "convert/htmparse.h"
 #include "convert/progress.h"
 #include "convert/table_layout.h"
+#include "convert/table_scan.h"
 #include "platform/cp437.h"
 #include "tests/convert/convert_support.h"
 
@@ -233,6 +235,30 @@ TEST(TableLayout, ALongTableInPortions) {
     Converted page = ConvertTable(t, body, size);
     EXPECT_TRUE(page.bytes == reference.bytes) << size;
   }
+}
+
+// The layout reads ahead of a table; the text it leaves is converted before more is read,
+// so with thousands of tables close together the text handed to each stays small (it grew
+// by a chunk with every table before, making time and memory grow with the square).
+TEST(TableLayout, TablesCloseTogetherAreHandedSmallTexts) {
+  std::string body;
+  for (int i = 1; i <= 3000; ++i)
+    body += "<TABLE><TR><TD>" + std::to_string(i) + "</TD></TR></TABLE>\r\n";
+  body += "end";
+  TestBrowser t;
+  std::size_t tables = 0;
+  std::size_t longest = 0;
+  t->convert.layoutTable = [&](Browser& b, std::string text) {
+    ++tables;
+    longest = std::max(longest, text.size());
+    return LayoutTable(b, std::move(text));
+  };
+  Converted page = ConvertDocument(t, Document(body), 4096);
+  ASSERT_TRUE(page.check.Sound()) << page.check.problems.front();
+  EXPECT_EQ(tables, 3000u);
+  EXPECT_LT(longest, 3 * kTablePortion);
+  TestBrowser whole;
+  EXPECT_TRUE(page.bytes == ConvertTable(whole, body).bytes);
 }
 
 // Widths are fixed by the first portion; a column that only a later portion has gets a width
