@@ -165,25 +165,55 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
   s.lineLength = counted;
 }
 
+// The last blank of the pending run before `end` (a line feed in it stands for one), or
+// kNoRun when it has none.
+std::size_t LastBlankOfRun(const Scanner& sc, std::size_t end) {
+  for (std::size_t at = end; at > sc.runStart;) {
+    const char c = sc.text[--at];
+    if (c == ' ' || (c == '\n' && sc.runLineFeeds)) return at;
+  }
+  return kNoRun;
+}
+
+// A wrap whose last blank is in the pending run: the line is cut there before the run is
+// copied, and the run goes on after the blank. It holds no codes, so what it carries is all
+// visible and moves no link. The page is the one CutLine makes.
+bool CutInRun(Scanner& sc, std::size_t next) {
+  if (sc.runStart == kNoRun) return false;
+  const std::size_t blank = LastBlankOfRun(sc, next);
+  if (blank == kNoRun) return false;
+  ParserState& s = sc.s;
+  CopyRun(sc, blank + 1);
+  const int carried = static_cast<int>(next - (blank + 1));
+  s.lineLength -= carried;
+  OutputLine(sc.b, s, sc.output);
+  s.lineLength = carried;
+  sc.runStart = blank + 1;
+  return true;
+}
+
 // After a character: the width reached wraps the line (unless a closing tag follows).
 Step AfterCharacter(Scanner& sc, std::size_t current) {
   ParserState& s = sc.s;
   if (AtLastCharacter(sc, current)) return Step::kNext;
   if (s.lineLength < AvailableWidth(s)) return Step::kNext;
   bool runWasPending = sc.runStart != kNoRun;
-  CopyRun(sc, current + 1);
   const std::string& text = sc.text;
   std::size_t next = current + 1;
   if (next + 2 > text.size() && !sc.final && (next == text.size() || text[next] == '<')) {
+    CopyRun(sc, next);
     s.wrapCheckPending = true;
     if (runWasPending) sc.runStart = next;
     return Step::kWait;
   }
   if (next + 1 < text.size() && text[next] == '<' && text[next + 1] == '/') {
     // A closing tag and its codes stay on the line with the word they close.
+    CopyRun(sc, next);
     sc.runStart = next;
     return Step::kNext;
   }
+  if (CutInRun(sc, next)) return Step::kNext;
+  CopyRun(sc, next);
   CutLine(sc, runWasPending, next);
   return Step::kNext;
 }
