@@ -20,15 +20,19 @@ constexpr std::string_view kColourClosing =
 // The last colour and link codes of a line decide what the next line must reopen; a line
 // without codes leaves the previous values in force.
 void NoteCodes(ParserState& s, std::string_view line) {
-  std::size_t at = 0;
-  if (line.find(kCodeStart) == std::string_view::npos) return;
-  while ((at = line.find(kCodeStart, at)) != std::string_view::npos) {
+  for (std::size_t at = line.find(kCodeStart); at != std::string_view::npos;
+       at = line.find(kCodeStart, at)) {
     std::size_t end = line.find(kCodeEnd, at);
     if (end == std::string_view::npos || end == at + 1) break;
     std::string_view code = line.substr(at, end - at + 1);
     bool zero = code.size() == 4 && code[2] == '0';
-    if (code[1] == 'c') s.colourOpening = zero ? std::string() : std::string(code);
-    if (code[1] == 'h') s.linkOpening = zero ? std::string() : std::string(code);
+    std::string& opening = code[1] == 'c' ? s.colourOpening : s.linkOpening;
+    if (code[1] == 'c' || code[1] == 'h') {
+      if (zero)
+        opening.clear();
+      else
+        opening.assign(code);
+    }
     at = end + 1;
   }
 }
@@ -68,14 +72,16 @@ void GuardEndMarker(std::string& line) {
 }
 
 void OutputLine(Browser& b, ParserState& s, std::string& output) {
-  const int available = AvailableWidth(s);
+  // The width for alignment is taken before a list item's marker turns into indentation.
+  const int available = s.alignment != 0 ? AvailableWidth(s) : 0;
   // A list item's first line carries its marker instead of the indentation.
   int indentation = s.indent > 0 ? LayoutIndent(s) : 0;
   if (s.indent < 0) s.indent = -s.indent;
-  const int indent = LayoutIndent(s);
   int pad = 0;
-  if (s.alignment == 1) pad = std::max(0, (available - s.lineLength - indent) / 2);
-  if (s.alignment == 2) pad = std::max(0, available - s.lineLength - indent);
+  if (s.alignment == 1 || s.alignment == 2) {
+    const int room = available - s.lineLength - LayoutIndent(s);
+    pad = std::max(0, s.alignment == 1 ? room / 2 : room);
+  }
   int rightPad = 0;
   if (s.chunkKind == 2) rightPad = std::max(0, s.width - indentation - pad - s.lineLength);
 
