@@ -55,9 +55,10 @@ __m128i Equal16(__m128i bytes, char c) {
 // line feed between two words, the line break of most source lines: it collapses to the
 // blank that CopyRun puts in its place; and a blank before anything else is the stretch's
 // last character, kept in the run as white space after a word is.
-// `lineFeeds` becomes true when the stretch may hold a line feed.
+// The line feeds it takes widen [firstLineFeed, lastLineFeed] (line feeds just past it may
+// widen it too, but none before the first that it takes).
 std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit, bool collapsing,
-                       bool& lineFeeds) {
+                       std::size_t& firstLineFeed, std::size_t& lastLineFeed) {
   const std::size_t size = text.size();
   while (end < limit) {
 #if defined(__SSE2__)
@@ -79,7 +80,10 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
       const unsigned nextBlank = (blanks >> 1) | (text[end + 16] == ' ' ? 0x8000u : 0);
       const unsigned goesOn = ordinary | ((blanks | breaks) & nextOrdinary) |
                               (collapsing ? 0 : blanks & nextBlank);
-      if (breaks & goesOn) lineFeeds = true;
+      if (const unsigned feeds = breaks & goesOn; feeds != 0) {
+        firstLineFeed = std::min(firstLineFeed, end + std::countr_zero(feeds));
+        lastLineFeed = std::max(lastLineFeed, end + 31 - std::countl_zero(feeds));
+      }
       const std::size_t taken = static_cast<std::size_t>(std::countr_zero(~goesOn));
       end += taken;
       if (end >= limit) return limit;
@@ -92,7 +96,10 @@ std::size_t StretchEnd(std::string_view text, std::size_t end, std::size_t limit
     if (k == kOrdinary ||
         ((k == kBlank || lineFeed) && end + 1 < size &&
          (Ordinary(text, end + 1) || (!collapsing && text[end + 1] == ' ')))) {
-      if (lineFeed) lineFeeds = true;
+      if (lineFeed) {
+        firstLineFeed = std::min(firstLineFeed, end);
+        lastLineFeed = std::max(lastLineFeed, end);
+      }
       ++end;
     } else {
       // A blank before anything else ends the stretch, as white space after a word would.
@@ -170,7 +177,7 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
 std::size_t LastBlankOfRun(const Scanner& sc, std::size_t end) {
   for (std::size_t at = end; at > sc.runStart;) {
     const char c = sc.text[--at];
-    if (c == ' ' || (c == '\n' && sc.runLineFeeds)) return at;
+    if (c == ' ' || (c == '\n' && sc.runFirstLineFeed != kNoRun)) return at;
   }
   return kNoRun;
 }
@@ -304,18 +311,25 @@ void CopyRun(Scanner& sc, std::size_t upTo) {
   if (sc.runStart == kNoRun) return;
   if (upTo > sc.runStart) {
     std::string& line = sc.s.line;
-    const std::size_t from = line.size();
-    line.append(sc.text, sc.runStart, upTo - sc.runStart);
-    // A line feed in a run stands between two words (no other line break joins a run).
-    if (sc.runLineFeeds) {
-      for (char* at = line.data() + from;
-           (at = static_cast<char*>(std::memchr(at, '\n', line.size() - (at - line.data())))) !=
-           nullptr;)
-        *at++ = ' ';
+    const std::size_t from = line.size() - sc.runStart;  // line[from + i] is text[i]
+    line.append(sc.text.data() + sc.runStart, upTo - sc.runStart);
+    // A line feed in a run stands between two words (no other line break joins a run); the
+    // scan noted where they lie, the first one exactly.
+    if (sc.runFirstLineFeed < upTo) {
+      line[from + sc.runFirstLineFeed] = ' ';
+      const std::size_t last = std::min(sc.runLastLineFeed, upTo - 1);
+      for (std::size_t at = sc.runFirstLineFeed + 1; at <= last;) {
+        char* start = line.data() + from + at;
+        char* feed = static_cast<char*>(std::memchr(start, '\n', last + 1 - at));
+        if (feed == nullptr) break;
+        *feed = ' ';
+        at += static_cast<std::size_t>(feed - start) + 1;
+      }
     }
   }
   sc.runStart = kNoRun;
-  sc.runLineFeeds = false;
+  sc.runFirstLineFeed = kNoRun;
+  sc.runLastLineFeed = 0;
 }
 
 void EnterComment(Scanner& sc, int kind, bool runWasPending) {
@@ -402,7 +416,7 @@ std::size_t ScanText(Scanner& sc) {
           // A blank between two words stays in the run and counts like a character (in
           // preformatted text every blank does).
           const bool collapsing = s.textMode == 0;
-          end = StretchEnd(text, end, limit, collapsing, sc.runLineFeeds);
+          end = StretchEnd(text, end, limit, collapsing, sc.runFirstLineFeed, sc.runLastLineFeed);
           s.lineLength += static_cast<int>(end - pos);
           last = end - 1;
           if (collapsing && (text[last] == ' ' || text[last] == '\n')) s.whiteSpace = true;

@@ -24,8 +24,10 @@ struct Scanner {
   bool runWasPending = false;     // for a tag: a run was pending when it was met
   bool runEnded = false;          // the tag's handler ended the run
   bool tableStart = false;        // the tag starts a table
-  bool runLineFeeds = false;      // the pending run may hold line feeds (between words)
-  std::string tagText{};          // the tag, upper-cased, line breaks as blanks
+  // Where the pending run's line feeds (between words) may lie: from the first to the last.
+  std::size_t runFirstLineFeed = kNoRun;
+  std::size_t runLastLineFeed = 0;
+  std::string tagText{};       // the tag, upper-cased, line breaks as blanks
   std::string_view tagName{};  // in tagText, or in tagNameText when it differs from its start
   std::string tagNameText{};
   int tagFlags = 0;  // what the family lists say about the name
