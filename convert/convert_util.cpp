@@ -27,6 +27,11 @@ std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size
 }
 
 int AppendPageText(std::string& line, std::string_view text) {
+  // Most references stand for one character.
+  if (text.size() == 1 && text[0] != kCodeStart && text[0] != kCodeEnd) {
+    line += text[0];
+    return 1;
+  }
   int visible = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
