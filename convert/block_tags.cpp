@@ -45,12 +45,15 @@ void RuleTag(Scanner& sc) {
   // A rule never reaches past the page width, and a share below nothing draws none.
   length = std::clamp(length, 0, std::max(0, s.width - 1));
   std::string codes = std::move(s.line);
+  const bool lineCodes = s.lineCodes;
   if (!codes.empty()) MoveLinksAndAnchors(sc.b, codes, sc.b.convert.outputLineCount + 1, 1, true);
   s.line.clear();
+  s.lineCodes = false;
   for (int i = 0; i < length; ++i) s.line += '\xC4';
   s.lineLength = length;
   OutputLine(sc.b, s, sc.output);
   s.line = std::move(codes);
+  s.lineCodes = lineCodes;
   s.alignment = previousAlignment;
 }
 
@@ -114,11 +117,11 @@ void ListTag(ParserState& s, const Scanner& sc) {
 
 void PushColour(Scanner& sc, int colour) {
   sc.s.colour = colour;
-  sc.s.line += ColourCode(1, sc.s);
+  AppendCode(sc.s, ColourCode(1, sc.s));
 }
 
 void PopColour(Scanner& sc) {
-  sc.s.line += ColourCode(-1, sc.s);
+  AppendCode(sc.s, ColourCode(-1, sc.s));
 }
 
 void UndoLooseDefinition(ParserState& s) {

@@ -166,9 +166,11 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
     if (counted != static_cast<int>(carried.size()))
       MoveLinksAndAnchors(sc.b, carried, sc.b.convert.outputLineCount + 1, 1, false);
   }
+  const bool carriedCodes = s.lineCodes && carried.find(kCodeStart) != std::string::npos;
   OutputLine(sc.b, s, sc.output);
   if (runWasPending) sc.runStart = restartAt;
   s.line = std::move(carried);
+  s.lineCodes = carriedCodes;
   s.lineLength = counted;
 }
 

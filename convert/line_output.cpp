@@ -93,7 +93,7 @@ void OutputLine(Browser& b, ParserState& s, std::string& output) {
   if (lead != 0) output.append(lead, ' ');
   if (!s.colourOpening.empty()) output += s.colourOpening;
   if (!s.linkOpening.empty()) output += s.linkOpening;
-  NoteCodes(s, s.line);
+  if (s.lineCodes) NoteCodes(s, s.line);
   output += s.line;
   if (!s.linkOpening.empty()) output += kLinkClosing;
   if (!s.colourOpening.empty()) output += kColourClosing;
@@ -106,6 +106,7 @@ void OutputLine(Browser& b, ParserState& s, std::string& output) {
   s.lastLineLength = s.lineLength;
   s.lineLength = 0;
   s.line.clear();
+  s.lineCodes = false;
 }
 
 void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std::string_view line,
@@ -138,7 +139,9 @@ void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int 
 
 void BlankLine(Browser& b, ParserState& s, std::string& output) {
   std::string codes = std::move(s.line);
+  const bool lineCodes = s.lineCodes;
   s.line.clear();
+  s.lineCodes = false;
   s.lineLength = 0;
   if (s.chunkKind == 2) {
     s.lineLength = AvailableWidth(s);
@@ -147,4 +150,5 @@ void BlankLine(Browser& b, ParserState& s, std::string& output) {
   if (!codes.empty()) MoveLinksAndAnchors(b, codes, b.convert.outputLineCount + 1, 1, true);
   OutputLine(b, s, output);
   s.line = std::move(codes);
+  s.lineCodes = lineCodes;
 }

@@ -34,6 +34,8 @@ struct ParserState {
 
   // The line being built, codes included (its visible length is lineLength).
   std::string line;
+  // The line may hold codes; a line without is output without looking for them.
+  bool lineCodes = false;
   // Text is copied run by run; a run that was still open when the text ran out goes on at
   // the start of the next text.
   bool runPending = false;

@@ -29,16 +29,16 @@ void PhraseTag(Scanner& sc) {
     PushColour(sc, kBoldColour);
   } else if (name == "</A>") {
     if (s.inLink == -1) {
-      s.line += LinkCodeText(0);
+      AppendCode(s, LinkCodeText(0));
       s.inLink = 0;
-      s.line += ColourCode(0, s);
+      AppendCode(s, ColourCode(0, s));
     }
   } else if (sc.tagFlags & kRaised) {
     PushColour(sc, kRaisedColour);
   } else if (name == "<FONT>") {
     std::string size = GetAttribute(sc.tagText, "SIZE");
     if (!size.empty()) {
-      s.line += FontSizeColour(s.colour, size);
+      AppendCode(s, FontSizeColour(s.colour, size));
       ColourCode(1, s);
     }
   } else if (name == "<BIG>") {
@@ -55,7 +55,7 @@ void AnchorTag(Scanner& sc) {
   const std::string_view target = AttributeValue(sc.tagText, "HREF");
   if (!target.empty()) {
     s.inLink = -1;
-    s.line += LinkCodeText(record.links.Add(lineNumber, target));
+    AppendCode(s, LinkCodeText(record.links.Add(lineNumber, target)));
   }
   const std::string_view name = AttributeValue(sc.tagText, "NAME");
   if (!name.empty()) record.anchors.Add(lineNumber, name);

@@ -61,6 +61,11 @@ void BlankLine(Browser& b, ParserState& s, std::string& output);
 // it; `width` is its visible width.
 void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std::string_view line,
                      int width);
+// Appends a code to the line being built.
+inline void AppendCode(ParserState& s, std::string_view code) {
+  s.line += code;
+  s.lineCodes = true;
+}
 // Moves the links whose first code stands in `line`, recorded for page line `lineNumber`,
 // on by `by` lines, and with `anchorsToo` the anchors recorded for that line.
 void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,
