@@ -3,6 +3,7 @@
 // stack, the tag handler, the line builder and the conversion drivers. The converters read
 // the source open as file 2 and write the page file open for output as file 1.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ struct Browser;
 // Replaces one reference ("&" to ";") by its CP437 text; `recognised` becomes -1, or 0 when
 // the reference is unknown (the text then stays as it was).
 void DecodeEntity(std::string& text, int& recognised);
+// The same decoding as a view: the text a reference stands for (a character made from its
+// number is kept in `byte`, which the view then shows), or nothing when it is unknown.
+std::optional<std::string_view> DecodeReference(std::string_view reference, char& byte);
 // The string with every recognised reference replaced (page titles).
 std::string ReplaceEntities(const std::string& text);
 // Pushes (1) the colour just set in `state.colour`, pops (-1) or keeps it (0); returns the

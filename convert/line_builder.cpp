@@ -259,13 +259,13 @@ Step TakeReference(Scanner& sc, std::size_t at, std::size_t& last) {
     return Step::kNext;  // an ordinary character
   }
   std::size_t end = static_cast<const char*>(semi) - text.data();
-  std::string reference = text.substr(at, end - at + 1);
-  int recognised = 0;
-  DecodeEntity(reference, recognised);
-  if (!recognised) return Step::kNext;
+  char byte = 0;
+  const std::optional<std::string_view> decoded =
+      DecodeReference(std::string_view(text).substr(at, end - at + 1), byte);
+  if (!decoded) return Step::kNext;
   ParserState& s = sc.s;
   CopyRun(sc, at);
-  s.lineLength += AppendPageText(s.line, reference);
+  s.lineLength += AppendPageText(s.line, *decoded);
   s.whiteSpace = false;
   sc.runStart = end + 1;
   last = end;

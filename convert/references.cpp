@@ -41,33 +41,39 @@ long long NumberAfterHash(std::string_view reference) {
   return value;
 }
 
-// A character beyond code page 437's 256 bytes: its CP437 byte, a stand-in, or "?".
-std::string WideCharacter(long long value) {
+// A character beyond code page 437's 256 bytes: its CP437 byte (kept in `byte`), a
+// stand-in, or "?".
+std::string_view WideCharacter(long long value, char& byte) {
   if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return "?";
   char32_t character = static_cast<char32_t>(value);
-  int byte = cp437::ByteOf(character);
-  if (byte >= 0) return std::string(1, static_cast<char>(byte));
+  if (int found = cp437::ByteOf(character); found >= 0) {
+    byte = static_cast<char>(found);
+    return std::string_view(&byte, 1);
+  }
   if (cp437::IsZeroWidth(character)) return "";
   std::string_view standIn = cp437::StandIn(character);
-  return standIn.empty() ? "?" : std::string(standIn);
+  return standIn.empty() ? "?" : standIn;
 }
 
 constexpr NameTable kNames(kReferences);
 
 }  // namespace
 
+std::optional<std::string_view> DecodeReference(std::string_view reference, char& byte) {
+  if (const Reference* known = kNames.Find(reference)) return known->text;
+  if (!reference.starts_with("&#")) return std::nullopt;
+  long long value = NumberAfterHash(reference);
+  if (value <= 100) return std::nullopt;
+  if (value > 255) return WideCharacter(value, byte);
+  byte = static_cast<char>(value);
+  return std::string_view(&byte, 1);
+}
+
 void DecodeEntity(std::string& text, int& recognised) {
-  if (const Reference* reference = kNames.Find(text)) {
-    text = reference->text;
-    recognised = -1;
-    return;
-  }
-  recognised = 0;
-  if (!text.starts_with("&#")) return;
-  long long value = NumberAfterHash(text);
-  if (value <= 100) return;
-  text = value <= 255 ? std::string(1, static_cast<char>(value)) : WideCharacter(value);
-  recognised = -1;
+  char byte = 0;
+  const std::optional<std::string_view> decoded = DecodeReference(text, byte);
+  recognised = decoded ? -1 : 0;
+  if (decoded) text = std::string(*decoded);
 }
 
 std::string ReplaceEntities(const std::string& text) {
