@@ -7,13 +7,15 @@
 #include <cstddef>
 #include <string_view>
 
+#include "convert/convert_util.h"
+
 template <typename Entry, std::size_t kCount, std::size_t kSlots = 256>
 class NameTable {
  public:
   constexpr explicit NameTable(const Entry (&entries)[kCount]) : entries_(entries) {
     for (int& slot : slots_) slot = -1;
     for (std::size_t i = 0; i < kCount; ++i) {
-      std::size_t at = Hash(entries[i].name);
+      std::size_t at = Hash(entries[i].name, AsItIs);
       while (slots_[at] != -1) at = (at + 1) % kSlots;
       slots_[at] = static_cast<int>(i);
     }
@@ -22,20 +24,40 @@ class NameTable {
   // The entry named `name`, or nullptr.
   constexpr const Entry* Find(std::string_view name) const {
     if (name.size() < 3) return nullptr;
-    for (std::size_t at = Hash(name);; at = (at + 1) % kSlots) {
+    for (std::size_t at = Hash(name, AsItIs);; at = (at + 1) % kSlots) {
       const int index = slots_[at];
       if (index < 0) return nullptr;
       if (entries_[index].name == name) return &entries_[index];
     }
   }
 
+  // The entry whose name is `text` upper-cased (for lists of upper-case names), or nullptr.
+  constexpr const Entry* FindUpperCased(std::string_view text) const {
+    if (text.size() < 3) return nullptr;
+    for (std::size_t at = Hash(text, UpperAscii);; at = (at + 1) % kSlots) {
+      const int index = slots_[at];
+      if (index < 0) return nullptr;
+      const std::string_view name = entries_[index].name;
+      if (name.size() == text.size() && UpperCasedIs(text, name)) return &entries_[index];
+    }
+  }
+
  private:
   static_assert(kCount < kSlots, "the table needs free slots");
 
-  // The length and three characters tell the names apart well enough.
-  static constexpr std::size_t Hash(std::string_view name) {
-    auto at = [name](std::size_t i) {
-      return static_cast<std::size_t>(static_cast<unsigned char>(name[i]));
+  static constexpr char AsItIs(char c) { return c; }
+  static constexpr bool UpperCasedIs(std::string_view text, std::string_view name) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (UpperAscii(text[i]) != name[i]) return false;
+    return true;
+  }
+
+  // The length and three characters (as `character` makes them) tell the names apart well
+  // enough.
+  template <typename Character>
+  static constexpr std::size_t Hash(std::string_view name, Character character) {
+    auto at = [name, character](std::size_t i) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(character(name[i])));
     };
     return (name.size() * 131 + at(1) * 31 + at(2) * 7 + at(name.size() - 2)) % kSlots;
   }

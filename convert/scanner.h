@@ -27,7 +27,8 @@ struct Scanner {
   // Where the pending run's line feeds (between words) may lie: from the first to the last.
   std::size_t runFirstLineFeed = kNoRun;
   std::size_t runLastLineFeed = 0;
-  std::string tagText{};       // the tag, upper-cased, line breaks as blanks
+  std::string_view tagText{};  // the tag, upper-cased, line breaks as blanks
+  std::string tagBuffer{};     // where tagText is made when it is not a family name itself
   std::string_view tagName{};  // in tagText, or in tagNameText when it differs from its start
   std::string tagNameText{};
   int tagFlags = 0;  // what the family lists say about the name

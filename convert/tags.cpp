@@ -154,15 +154,15 @@ void PrepareTagText(std::string_view raw, std::string& tagText) {
 // right before the ">" is no part of the name ("<BR/>" is "<BR>"). A tag without attributes
 // is its own name.
 void PrepareTagName(Scanner& sc) {
-  const std::string& tagText = sc.tagText;
+  const std::string_view tagText = sc.tagText;
   std::size_t end = 2;
   while (end < tagText.size() && tagText[end] != ' ' && tagText[end] != '>') ++end;
   if (end < tagText.size() && tagText[end] == '>' && end > 2 && tagText[end - 1] == '/') --end;
   if (end < tagText.size() && tagText[end] == '>') {
-    sc.tagName = std::string_view(tagText).substr(0, end + 1);
+    sc.tagName = tagText.substr(0, end + 1);
     return;
   }
-  sc.tagNameText.assign(tagText, 0, std::min(end, tagText.size()));
+  sc.tagNameText.assign(tagText.substr(0, end));
   sc.tagNameText += '>';
   sc.tagName = sc.tagNameText;
 }
@@ -173,13 +173,21 @@ void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt) {
   sc.runWasPending = sc.runStart != kNoRun;
   sc.runEnded = false;
   CopyRun(sc, lt);
-  PrepareTagText(std::string_view(sc.text).substr(lt, gt - lt + 1), sc.tagText);
-  PrepareTagName(sc);
-  if (sc.tagText.starts_with("<TABLE") && sc.s.chunkKind != 2 && sc.b.convert.layoutTable) {
-    sc.tableStart = true;
-    return;
+  const std::string_view raw = std::string_view(sc.text).substr(lt, gt - lt + 1);
+  // Most tags are a family name without attributes: the name is then the tag text too.
+  const Entry* entry = kNames.FindUpperCased(raw);
+  if (entry != nullptr) {
+    sc.tagText = sc.tagName = entry->name;
+  } else {
+    PrepareTagText(raw, sc.tagBuffer);
+    sc.tagText = sc.tagBuffer;
+    PrepareTagName(sc);
+    if (sc.tagText.starts_with("<TABLE") && sc.s.chunkKind != 2 && sc.b.convert.layoutTable) {
+      sc.tableStart = true;
+      return;
+    }
+    entry = kNames.Find(sc.tagName);
   }
-  const Entry* entry = kNames.Find(sc.tagName);
   sc.tagFlags = entry != nullptr ? entry->flags : 0;
   switch (entry != nullptr ? entry->family : Family::kNone) {
     case Family::kLineBreak:
