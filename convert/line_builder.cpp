@@ -321,7 +321,7 @@ void CopyRun(Scanner& sc, std::size_t upTo) {
       line[from + sc.runFirstLineFeed] = ' ';
       const std::size_t last = std::min(sc.runLastLineFeed, upTo - 1);
       for (std::size_t at = sc.runFirstLineFeed + 1; at <= last;) {
-        char* start = line.data() + from + at;
+        char* start = line.data() + (from + at);
         char* feed = static_cast<char*>(std::memchr(start, '\n', last + 1 - at));
         if (feed == nullptr) break;
         *feed = ' ';
