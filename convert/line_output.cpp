@@ -26,13 +26,8 @@ void NoteCodes(ParserState& s, std::string_view line) {
     if (end == std::string_view::npos || end == at + 1) break;
     std::string_view code = line.substr(at, end - at + 1);
     bool zero = code.size() == 4 && code[2] == '0';
-    std::string& opening = code[1] == 'c' ? s.colourOpening : s.linkOpening;
-    if (code[1] == 'c' || code[1] == 'h') {
-      if (zero)
-        opening.clear();
-      else
-        opening.assign(code);
-    }
+    if (code[1] == 'c' || code[1] == 'h')
+      (code[1] == 'c' ? s.colourOpening : s.linkOpening).assign(zero ? std::string_view() : code);
     at = end + 1;
   }
 }

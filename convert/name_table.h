@@ -22,33 +22,35 @@ class NameTable {
   }
 
   // The entry named `name`, or nullptr.
-  constexpr const Entry* Find(std::string_view name) const {
-    if (name.size() < 3) return nullptr;
-    for (std::size_t at = Hash(name, AsItIs);; at = (at + 1) % kSlots) {
-      const int index = slots_[at];
-      if (index < 0) return nullptr;
-      if (entries_[index].name == name) return &entries_[index];
-    }
-  }
+  constexpr const Entry* Find(std::string_view name) const { return Lookup(name, AsItIs); }
 
   // The entry whose name is `text` upper-cased (for lists of upper-case names), or nullptr.
   constexpr const Entry* FindUpperCased(std::string_view text) const {
-    if (text.size() < 3) return nullptr;
-    for (std::size_t at = Hash(text, UpperAscii);; at = (at + 1) % kSlots) {
-      const int index = slots_[at];
-      if (index < 0) return nullptr;
-      const std::string_view name = entries_[index].name;
-      if (name.size() == text.size() && UpperCasedIs(text, name)) return &entries_[index];
-    }
+    return Lookup(text, UpperAscii);
   }
 
  private:
   static_assert(kCount < kSlots, "the table needs free slots");
 
   static constexpr char AsItIs(char c) { return c; }
-  static constexpr bool UpperCasedIs(std::string_view text, std::string_view name) {
+
+  // The entry whose name is `text` with `character` applied to each of its characters.
+  template <typename Character>
+  constexpr const Entry* Lookup(std::string_view text, Character character) const {
+    if (text.size() < 3) return nullptr;
+    for (std::size_t at = Hash(text, character);; at = (at + 1) % kSlots) {
+      const int index = slots_[at];
+      if (index < 0) return nullptr;
+      if (Names(entries_[index].name, text, character)) return &entries_[index];
+    }
+  }
+
+  // `name` is `text` with `character` applied to each of its characters.
+  template <typename Character>
+  static constexpr bool Names(std::string_view name, std::string_view text, Character character) {
+    if (name.size() != text.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
-      if (UpperAscii(text[i]) != name[i]) return false;
+      if (character(text[i]) != name[i]) return false;
     return true;
   }
 
