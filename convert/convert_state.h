@@ -16,6 +16,8 @@ class ProgressWindow;
 struct Browser;
 
 inline constexpr std::size_t kChunkSize = 4096;
+// Long documents are cut into segments of about this size, converted on several threads.
+inline constexpr std::int64_t kSegmentSize = 256 * 1024;
 
 struct ConvertState {
   ConvertState();
@@ -40,6 +42,15 @@ struct ConvertState {
   std::function<void(std::string& lines)> pageLines;
   // Bytes of source taken per chunk; tests choose other sizes to move the boundaries.
   std::size_t chunkSize = kChunkSize;
+  // Segments converted ahead, and the threads that convert them (none: one after the other).
+  std::int64_t segmentSize = kSegmentSize;
+  int segmentThreads = 0;
+  // How many segments converted ahead this conversion took over.
+  int segmentsTaken = 0;
+  // Set while a segment is converted ahead: what only the page's own conversion may do (show
+  // a message, set the title) spoils the segment instead, which is then converted again.
+  bool aheadOfPage = false;
+  bool spoilt = false;
   // Lays out the table whose text starts at "<TABLE", writing it to file 1, and returns
   // the text after it. Until a table layout is installed, table tags are dropped like tags
   // of no family.

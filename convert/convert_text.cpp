@@ -9,8 +9,6 @@
 #include "core/browser.h"
 #include "ui/page_title.h"
 
-void StartPageTables(Browser& b, int maxWidth);
-
 namespace {
 
 constexpr std::size_t kLineWidth = kPageWidth;

@@ -25,6 +25,8 @@ std::string FrameTitle(Browser& b, const std::string& source) {
 
 void FrameTag(Scanner& sc) {
   Browser& b = sc.b;
+  // The frame document's title becomes the page's title too.
+  if (b.convert.aheadOfPage) b.convert.spoilt = true;
   std::string source = GetAttribute(sc.tagText, "SRC");
   std::string title = FrameTitle(b, source);
 

@@ -63,6 +63,9 @@ bool ReadChunk(Browser& b, std::string& text);
 // Reads the head of the document open as `file` (the source or a frame's document): sets
 // the page title from it and returns the text after the head.
 std::string ReadHead(Browser& b, int file, std::string& title);
+// Starts the page's tables, counters and pending output afresh; `maxWidth` is the width the
+// page has at least.
+void StartPageTables(Browser& b, int maxWidth);
 // Convert the source open as file 2 into the page file open as file 1, then close both.
 void ConvertHtml(Browser& b, const std::string& sourcePath);
 void ConvertText(Browser& b, const std::string& sourcePath);

@@ -33,9 +33,18 @@ void NoteCodes(ParserState& s, std::string_view line) {
 }
 
 void CountLine(Browser& b, const ParserState& s, const std::string& output) {
+  if (s.chunkKind < 2)
+    CountPageLine(b, output);
+  else
+    ++b.convert.outputLineCount;
+}
+
+}  // namespace
+
+void CountPageLine(Browser& b, const std::string& output) {
   ConvertState& c = b.convert;
   ++c.outputLineCount;
-  if (c.outputLineCount % 100 == 0 && s.chunkKind < 2) {
+  if (c.outputLineCount % 100 == 0) {
     PageState& page = b.page;
     ++page.packCount;
     // Where the next line will begin once the pending output is written.
@@ -46,8 +55,6 @@ void CountLine(Browser& b, const ParserState& s, const std::string& output) {
     c.linkRecord.Spill(b.dos.Files(), c.outputLineCount);
   }
 }
-
-}  // namespace
 
 int LayoutIndent(const ParserState& s) {
   return std::clamp(s.indent, 0, std::max(0, s.width - kMinTextWidth));

@@ -75,6 +75,20 @@ void TrailerEntries::Spill(dos::FileTable& files, int finalLine) {
   if (batch_.size() >= kBatchSize) WriteBatch(files);
 }
 
+void TrailerEntries::MoveTo(TrailerEntries& to, int lineOffset) {
+  if (texts_.size() + to.texts_.size() > UINT32_MAX) throw std::length_error("trailer table full");
+  const auto textOffset = static_cast<std::uint32_t>(to.texts_.size());
+  to.texts_ += texts_;
+  for (const std::uint32_t end : ends_) to.ends_.push_back(end + textOffset);
+  for (const int line : lines_) to.lines_.push_back(line + lineOffset);
+  to.count_ += static_cast<int>(lines_.size());
+  lines_.clear();
+  texts_.clear();
+  ends_.clear();
+  count_ = 0;
+  first_ = 1;
+}
+
 void TrailerEntries::WriteBatch(dos::FileTable& files) {
   // The seek writes out what the file table still buffers, so that a full disk shows here.
   const std::int64_t end = scratchBytes_ + static_cast<std::int64_t>(batch_.size());
@@ -123,6 +137,7 @@ void TrailerEntries::Clear(dos::FileTable& files) {
 }
 
 void LinkRecord::Spill(dos::FileTable& files, int finalLine) {
+  if (!spills) return;
   links.Spill(files, finalLine);
   anchors.Spill(files, finalLine);
 }

@@ -34,6 +34,9 @@ class TrailerEntries {
   // the front of memory whose line is one of those leave memory, up to the first that is not
   // (entries of a table row are added out of line order).
   void Spill(dos::FileTable& files, int finalLine);
+  // Appends these entries, which must all be in memory, to `to`, their lines moved on by
+  // `lineOffset`, and forgets them.
+  void MoveTo(TrailerEntries& to, int lineOffset);
   // Writes every entry's trailer line, in number order, to `file`, then forgets them all.
   void WriteLines(dos::FileTable& files, int file);
   // Forgets every entry and closes the scratch file (one is still open only when a
@@ -68,4 +71,7 @@ struct LinkRecord {
 
   TrailerEntries links;
   TrailerEntries anchors;
+  // False for a segment converted ahead: its entries stay in memory until the page's own
+  // record takes them over.
+  bool spills = true;
 };

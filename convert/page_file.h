@@ -25,6 +25,9 @@ inline constexpr std::size_t kPageLinesBatch = 1 << 16;
 void WritePageLines(Browser& b, std::string& lines);
 // The 1-based page file position where the next page line written will begin.
 std::int64_t NextPageLinePosition(const Browser& b);
+// Counts a page line of the document just appended to `output`, the pending output: every
+// hundredth line starts a new pack.
+void CountPageLine(Browser& b, const std::string& output);
 
 // Writes the empty line, the end marker and the trailer (title from the main window's
 // caption, the tables from the page state) to file 1, then closes file 1.

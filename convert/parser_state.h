@@ -55,4 +55,6 @@ struct ParserState {
   int headingAlignment = 0;
   // How much of a held-back unfinished tag has been searched already.
   std::size_t heldSearched = 0;
+
+  bool operator==(const ParserState&) const = default;
 };

@@ -114,6 +114,7 @@ void SourceReader::Start(Browser& b, int file) {
   file_ = file;
   length_ = files.Length(file);
   partial_.clear();
+  clip_ = 0;
   files.Seek(file, 1);
   std::string head;
   files.Read(file, kHeadWindow, head);
@@ -125,25 +126,43 @@ void SourceReader::Start(Browser& b, int file) {
   if (length_ > static_cast<std::int64_t>(kReadAheadFrom)) files.ReadAhead(file);
 }
 
+void SourceReader::StartAt(Browser& b, int file, std::int64_t position, bool utf8) {
+  file_ = file;
+  length_ = b.dos.Files().Length(file);
+  utf8_ = utf8;
+  clip_ = 0;
+  JumpTo(b, position);
+}
+
+void SourceReader::JumpTo(Browser& b, std::int64_t position) {
+  // A line starts after a line feed, where no UTF-8 sequence can be unfinished.
+  partial_.clear();
+  position_ = position;
+  b.dos.Files().Seek(file_, position_);
+}
+
 bool SourceReader::ReadChunk(Browser& b, std::size_t size, std::string& text) {
   if (UsedUp()) return false;
   std::string& bytes = bytes_;
-  b.dos.Files().Read(file_,
-                     static_cast<std::size_t>(std::min<std::int64_t>(
-                         static_cast<std::int64_t>(size), length_ - position_ + 1)),
-                     bytes);
+  std::int64_t count =
+      std::min<std::int64_t>(static_cast<std::int64_t>(size), length_ - position_ + 1);
+  if (position_ < clip_) count = std::min(count, clip_ - position_);
+  b.dos.Files().Read(file_, static_cast<std::size_t>(count), bytes);
   if (bytes.empty()) {
     // The file ended before its length said (it shrank while being read).
     position_ = length_ + 1;
   } else {
     position_ += static_cast<std::int64_t>(bytes.size());
   }
+  const std::size_t before = text.size();
   if (!utf8_) {
     text += bytes;
-    return true;
+  } else {
+    if (!partial_.empty()) bytes.insert(0, partial_);
+    std::size_t held = AppendUtf8AsCp437(bytes, UsedUp(), text);
+    partial_.assign(bytes, bytes.size() - held, held);
   }
-  if (!partial_.empty()) bytes.insert(0, partial_);
-  std::size_t held = AppendUtf8AsCp437(bytes, UsedUp(), text);
-  partial_.assign(bytes, bytes.size() - held, held);
+  text_ += static_cast<std::int64_t>(text.size() - before);
+  if (position_ == clip_) textAtClip_ = text_;
   return true;
 }

@@ -6,6 +6,7 @@
 // stand-ins, and a sequence split by a chunk boundary is completed from the next chunk.
 // Any other document passes byte for byte.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,23 @@ class SourceReader {
  public:
   // Starts reading the open file `file` from its first byte and decides its encoding.
   void Start(Browser& b, int file);
+  // Starts reading the open file `file` at `position`, the first byte of a line, in the
+  // encoding already decided for it (a segment of a document converted ahead).
+  void StartAt(Browser& b, int file, std::int64_t position, bool utf8);
+  // A read that begins before `position` ends there, so that some chunk ends right before
+  // it; reads from there on are not held up.
+  void ClipAt(std::int64_t position) {
+    clip_ = position;
+    textAtClip_ = -1;
+  }
+  // How many characters of text the reads gave from the clip position on; -1 when no read
+  // ended there.
+  std::int64_t TextSinceClip() const { return textAtClip_ < 0 ? -1 : text_ - textAtClip_; }
+  // Reads no byte from `position` on: the source seems to end there.
+  void EndBefore(std::int64_t position) { length_ = std::min(length_, position - 1); }
+  // Goes on at `position`, the first byte of a line further on (the text before it was
+  // converted elsewhere).
+  void JumpTo(Browser& b, std::int64_t position);
   // Appends the next chunk of at most `size` source bytes, decoded, to `text`; false when
   // every byte had been read already (nothing is appended then).
   bool ReadChunk(Browser& b, std::size_t size, std::string& text);
@@ -35,6 +53,9 @@ class SourceReader {
   bool utf8_ = false;
   std::int64_t length_ = 0;
   std::int64_t position_ = 1;
+  std::int64_t clip_ = 0;
+  std::int64_t text_ = 0;  // characters of text given so far
+  std::int64_t textAtClip_ = -1;
   std::string partial_;  // the start of a UTF-8 sequence that the next chunk completes
   std::string bytes_;    // the raw bytes of the chunk being read, kept for its room
 };

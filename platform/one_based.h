@@ -30,6 +30,8 @@ class OneBased {
   void Append(T value) { items_.push_back(std::move(value)); }
   void Clear() { items_.clear(); }
 
+  bool operator==(const OneBased&) const = default;
+
   auto begin() { return items_.begin(); }
   auto end() { return items_.end(); }
   auto begin() const { return items_.begin(); }

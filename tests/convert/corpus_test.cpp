@@ -1,5 +1,6 @@
 // Real malformed HTML: every input of the html5lib corpus converts, as HTML and as plain
-// text, into a sound page file, and the same one whatever the chunk size.
+// text, into a sound page file, and the same one whatever the chunk size and with segments
+// converted ahead.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,13 @@ TEST(Html5libCorpus, EveryInputGivesASoundPageFile) {
       EXPECT_EQ(ConvertWithDriver(t, "source.htm", html, 3), whole)
           << entry.path() << " in chunks of 3";
     }
+    // Segments of a few characters converted ahead, the cuts wherever lines start.
+    t->convert.segmentSize = 61;
+    t->convert.segmentThreads = 2;
+    const std::string ahead = ConvertWithDriver(t, "source.htm", true, kWhole);
+    t->convert.segmentThreads = 0;
+    EXPECT_EQ(ConvertWithDriver(t, "source.htm", true, kWhole), ahead)
+        << entry.path() << " in segments of 61";
   }
   EXPECT_GT(files, 8000);
 }
