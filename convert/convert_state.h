@@ -17,7 +17,7 @@ struct Browser;
 
 inline constexpr std::size_t kChunkSize = 4096;
 // Long documents are cut into segments of about this size, converted on several threads.
-inline constexpr std::int64_t kSegmentSize = 256 * 1024;
+inline constexpr std::int64_t kSegmentSize = 128 * 1024;
 
 struct ConvertState {
   ConvertState();

@@ -3,7 +3,10 @@
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
-constexpr std::size_t kMaxWaiting = 4;
+// Blocks wait while they hold less than this (a block may be larger than kBlockSize when
+// it came in one piece), and a few printed ones are kept for their room.
+constexpr std::size_t kMaxWaitingBytes = 4 * kBlockSize;
+constexpr std::size_t kMaxSpare = 4;
 
 }  // namespace
 
@@ -50,7 +53,8 @@ void PrintThread::Finish(int pageLines) {
 
 void PrintThread::Hand(std::string block) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.size() < kMaxWaiting; });
+  changed_.wait(lock, [this] { return waiting_.empty() || waitingBytes_ < kMaxWaitingBytes; });
+  waitingBytes_ += block.size();
   waiting_.push_back(std::move(block));
   lock.unlock();
   changed_.notify_all();
@@ -63,11 +67,14 @@ void PrintThread::Run() {
     if (waiting_.empty()) return;
     std::string block = std::move(waiting_.front());
     waiting_.pop_front();
+    waitingBytes_ -= block.size();
     lock.unlock();
     changed_.notify_all();
-    printer_.Take(block);
+    // The printer's room grows with the pieces it takes, so a large block goes in pieces.
+    for (std::size_t at = 0; at < block.size(); at += kBlockSize)
+      printer_.Take(std::string_view(block).substr(at, kBlockSize));
     block.clear();
     lock.lock();
-    spare_.push_back(std::move(block));
+    if (spare_.size() < kMaxSpare) spare_.push_back(std::move(block));
   }
 }

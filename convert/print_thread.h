@@ -2,7 +2,7 @@
 // Prints page lines as text on a thread of its own while the converter makes them, so that
 // converting and printing overlap. The converter's lines are gathered into blocks; a full
 // block is handed over and the converter goes on at once, unless the printer is so far
-// behind that a few blocks already wait (memory stays bounded).
+// behind that enough lines already wait (memory stays bounded).
 
 #include <condition_variable>
 #include <deque>
@@ -41,7 +41,8 @@ class PrintThread {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::string> waiting_;  // blocks handed over, not printed yet
-  std::vector<std::string> spare_;   // printed blocks, kept for their room
+  std::size_t waitingBytes_ = 0;
+  std::vector<std::string> spare_;  // printed blocks, kept for their room
   bool ending_ = false;
   std::thread thread_;
 };

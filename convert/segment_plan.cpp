@@ -1,23 +1,46 @@
 #include "convert/segment_plan.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "core/browser.h"
 
 namespace {
 
 // How far past a multiple of the segment size a cut is looked for.
-constexpr std::int64_t kCutSearch = 4096;
+constexpr std::int64_t kCutSearch = 16384;
 // How long a warm-up is at most.
 constexpr std::int64_t kWarmUp = 8192;
 
-// The first byte of the line that follows the first line feed in `bytes`, read from
-// `position` on, preferring a line that opens with a tag; 0 when there is no line feed.
-std::int64_t LineStartIn(const std::string& bytes, std::int64_t position, bool preferTag) {
-  const std::size_t tagLine = preferTag ? bytes.find("\n<") : std::string::npos;
-  const std::size_t feed = tagLine != std::string::npos ? tagLine : bytes.find('\n');
-  if (feed == std::string::npos || feed + 1 >= bytes.size()) return 0;
-  return position + static_cast<std::int64_t>(feed) + 1;
+// A line that opens with a tag that is no part of a table: a block most likely starts
+// there, outside any table.
+bool OpensBlock(std::string_view line) {
+  if (line.size() < 3 || line[0] != '<' || !std::isalpha(static_cast<unsigned char>(line[1])))
+    return false;
+  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(line[1])));
+  const char second = static_cast<char>(std::toupper(static_cast<unsigned char>(line[2])));
+  return first != 'T' || (second != 'R' && second != 'D' && second != 'H');
+}
+
+// The first byte of a line after a line feed in `bytes`, read from `position` on: with
+// `preferBlock` the first line that opens a block, else the first that opens with a tag,
+// else the first line; 0 when there is no line feed.
+std::int64_t LineStartIn(std::string_view bytes, std::int64_t position, bool preferBlock) {
+  std::size_t chosen = std::string_view::npos;
+  if (preferBlock) {
+    for (std::size_t feed = bytes.find("\n<"); feed != std::string_view::npos;
+         feed = bytes.find("\n<", feed + 1)) {
+      if (chosen == std::string_view::npos) chosen = feed;
+      if (OpensBlock(bytes.substr(feed + 1))) {
+        chosen = feed;
+        break;
+      }
+    }
+  }
+  if (chosen == std::string_view::npos) chosen = bytes.find('\n');
+  if (chosen == std::string_view::npos || chosen + 1 >= bytes.size()) return 0;
+  return position + static_cast<std::int64_t>(chosen) + 1;
 }
 
 std::string ReadAt(dos::FileTable& files, int file, std::int64_t position, std::int64_t count) {

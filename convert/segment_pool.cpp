@@ -10,6 +10,9 @@
 
 namespace {
 
+// Page lines of segments done, waiting to be taken over, at most (as long as the page is
+// not waiting for one).
+constexpr std::size_t kHeldBytes = 2 << 20;
 constexpr std::int64_t kTableReadAhead = 2 * kTablePortion + 2 * kChunkSize;
 
 // A link's code on the line being built, or a link that goes on over lines, carries a link
@@ -52,7 +55,7 @@ SegmentPool::SegmentPool(Browser& b, const std::string& sourcePath, std::vector<
     : setup_{b.environment,         b.dos.FullPath(sourcePath), b.convert.source.Utf8(),
              b.convert.charsetFlag, b.convert.chunkSize,        b.convert.layoutTable},
       cuts_(std::move(cuts)),
-      window_(2 * b.convert.segmentThreads) {
+      window_(b.convert.segmentThreads + 1) {
   for (int t = 0; t < b.convert.segmentThreads; ++t) threads_.emplace_back([this] { Run(); });
 }
 
@@ -70,7 +73,10 @@ std::unique_ptr<Segment> SegmentPool::Reached(int i) {
   reached_ = i;
   // Segments the page has passed are of no use any more.
   nextToClaim_ = std::max(nextToClaim_, i);
-  done_.erase(done_.begin(), done_.lower_bound(i));
+  for (auto passed = done_.begin(); passed != done_.end() && passed->first < i;) {
+    heldBytes_ -= passed->second->lines.size();
+    passed = done_.erase(passed);
+  }
   changed_.notify_all();
   // A thread that is free (or still starting) takes this segment at once; when all are
   // busy with others, the page converts it itself.
@@ -81,6 +87,8 @@ std::unique_ptr<Segment> SegmentPool::Reached(int i) {
   changed_.wait(lock, [&] { return done_.contains(i); });
   std::unique_ptr<Segment> segment = std::move(done_[i]);
   done_.erase(i);
+  heldBytes_ -= segment->lines.size();
+  changed_.notify_all();
   return segment;
 }
 
@@ -93,8 +101,11 @@ void SegmentPool::GiveBack(std::string lines) {
 int SegmentPool::Claim() {
   std::unique_lock lock(mutex_);
   const int count = static_cast<int>(cuts_.size()) - 1;
+  // Threads stay a few segments ahead of the page, with a bounded amount of page lines
+  // waiting; the segment the page waits for is always taken.
   changed_.wait(lock, [&] {
-    return stopping_ || nextToClaim_ >= count || nextToClaim_ <= reached_ + window_;
+    return stopping_ || nextToClaim_ >= count || nextToClaim_ == reached_ ||
+           (nextToClaim_ <= reached_ + window_ && heldBytes_ < kHeldBytes);
   });
   if (stopping_ || nextToClaim_ >= count) return -1;
   ++busy_;
@@ -131,7 +142,10 @@ void SegmentPool::Run() {
     c.pageLines = nullptr;
     std::lock_guard lock(mutex_);
     --busy_;
-    if (i >= reached_) done_[i] = std::move(segment);
+    if (i >= reached_) {
+      heldBytes_ += segment->lines.size();
+      done_[i] = std::move(segment);
+    }
     changed_.notify_all();
   }
 }

@@ -71,7 +71,8 @@ class SegmentPool {
   std::condition_variable changed_;
   int nextToClaim_ = 0;
   int reached_ = -1;
-  int busy_ = 0;  // threads converting a segment
+  int busy_ = 0;               // threads converting a segment
+  std::size_t heldBytes_ = 0;  // page lines of the segments done
   bool stopping_ = false;
   std::map<int, std::unique_ptr<Segment>> done_;
   std::vector<std::string> spareLines_;

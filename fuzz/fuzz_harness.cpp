@@ -23,6 +23,8 @@ struct Harness {
     environment.hostWorkingDirectory = dir;
     browser = std::make_unique<Browser>(std::move(environment));
     browser->convert.showProgress = false;
+    // One conversion after the other, but for the check with segments converted ahead.
+    browser->convert.segmentThreads = 0;
     HistoryState& history = browser->history;
     history.historyCount = history.historyIndex = 1;
     history.historyFile.Redim(1);
@@ -67,6 +69,18 @@ void FuzzConvert(const std::uint8_t* data, std::size_t size, bool html) {
   std::size_t chunk = size > 0 ? 1 + data[size / 2] % 13 : 1;
   if (harness.Convert(html, chunk) != whole) {
     std::fprintf(stderr, "the page differs in chunks of %zu\n", chunk);
+    std::abort();
+  }
+  if (!html) return;
+  // Segments of a few characters converted ahead on two threads.
+  ConvertState& c = harness.browser->convert;
+  c.segmentSize = size > 0 ? 8 + data[size / 3] % 120 : 8;
+  c.segmentThreads = 2;
+  const bool same = harness.Convert(html, kChunkSize) == whole;
+  c.segmentThreads = 0;
+  if (!same) {
+    std::fprintf(stderr, "the page differs in segments of %lld\n",
+                 static_cast<long long>(c.segmentSize));
     std::abort();
   }
 }
