@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 #include "convert/body_conversion.h"
 #include "convert/htmparse.h"
@@ -56,7 +57,11 @@ SegmentPool::SegmentPool(Browser& b, const std::string& sourcePath, std::vector<
              b.convert.charsetFlag, b.convert.chunkSize,        b.convert.layoutTable},
       cuts_(std::move(cuts)),
       window_(b.convert.segmentThreads + 1) {
-  for (int t = 0; t < b.convert.segmentThreads; ++t) threads_.emplace_back([this] { Run(); });
+  // Without the threads the system would give, the page converts more by itself.
+  try {
+    for (int t = 0; t < b.convert.segmentThreads; ++t) threads_.emplace_back([this] { Run(); });
+  } catch (const std::system_error&) {
+  }
 }
 
 SegmentPool::~SegmentPool() {

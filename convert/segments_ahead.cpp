@@ -27,19 +27,20 @@ void Renumber(std::string_view lines, int linkOffset, std::string& out) {
     ++codes;
   out.resize(lines.size() + codes * growth);
   char* to = out.data();
+  char* const end = out.data() + out.size();
   std::size_t at = 0;
   for (std::size_t code = lines.find("\xAEh"); code != std::string_view::npos;
        code = lines.find("\xAEh", at)) {
     const std::size_t digits = code + 2;
-    std::size_t end = digits;
+    std::size_t after = digits;
     int link = 0;
-    while (end < lines.size() && lines[end] >= '0' && lines[end] <= '9' && link < 100000000)
-      link = link * 10 + (lines[end++] - '0');
-    const std::size_t kept = (link == 0 ? end : digits) - at;
+    while (after < lines.size() && lines[after] >= '0' && lines[after] <= '9' && link < 100000000)
+      link = link * 10 + (lines[after++] - '0');
+    const std::size_t kept = (link == 0 ? after : digits) - at;
     std::memcpy(to, lines.data() + at, kept);
     to += kept;
-    if (link != 0) to = std::to_chars(to, to + 16, link + linkOffset).ptr;
-    at = end;
+    if (link != 0) to = std::to_chars(to, end, link + linkOffset).ptr;
+    at = after;
   }
   std::memcpy(to, lines.data() + at, lines.size() - at);
   to += lines.size() - at;
