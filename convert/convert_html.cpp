@@ -1,5 +1,6 @@
 // The HTML driver: the head and title first, then the body chunk by chunk through the line
-// builder, tables handed to the table layout, and the trailer at the end.
+// builder, tables handed to the table layout (a long body with segments converted ahead),
+// and the trailer at the end.
 
 #include "convert/body_conversion.h"
 #include "convert/htmparse.h"
