@@ -8,11 +8,11 @@
 
 namespace {
 
-// Threads for segments beside the page's own, a few at most: more than three gain nothing,
-// as taking the segments over then keeps the page's own thread busy.
+// Threads for segments beside the page's own, a few at most: beyond six, taking the
+// segments over keeps the page's own thread busy and more gain nothing.
 int SegmentThreads() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores - 1, 0, 3);
+  return std::clamp(cores - 1, 0, 6);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ constexpr std::size_t kBlockSize = 1 << 16;
 // Blocks wait while they hold less than this (a block may be larger than kBlockSize when
 // it came in one piece), and a few printed ones are kept for their room.
 constexpr std::size_t kMaxWaitingBytes = 4 * kBlockSize;
-constexpr std::size_t kMaxSpare = 4;
+constexpr std::size_t kMaxSpare = 2;
 
 }  // namespace
 

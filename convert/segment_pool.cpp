@@ -12,14 +12,31 @@
 namespace {
 
 // Page lines of segments done, waiting to be taken over, at most (as long as the page is
-// not waiting for one).
-constexpr std::size_t kHeldBytes = 2 << 20;
+// not waiting for one), and of one segment: a segment whose lines would take more (a page
+// of rules, say) is left to the page, which writes its lines as they come.
+constexpr std::size_t kHeldBytes = 1 << 20;
+constexpr std::size_t kSegmentLines = 256 * 1024;
 constexpr std::int64_t kTableReadAhead = 2 * kTablePortion + 2 * kChunkSize;
 
 // A link's code on the line being built, or a link that goes on over lines, carries a link
 // number, which differs between the page and a segment: no segment starts or ends there.
 bool WithoutLinkCodes(const ParserState& s) {
   return s.linkOpening.empty() && s.line.find("\xAEh") == std::string::npos;
+}
+
+// Notes where the segment's link numbers begin and where its lines end.
+void IndexLines(Segment& segment) {
+  const std::string_view lines = segment.lines;
+  segment.linkNumbers.clear();
+  segment.lineEnds.clear();
+  for (std::size_t at = lines.find("\xAEh"); at != std::string_view::npos;
+       at = lines.find("\xAEh", at + 2)) {
+    if (at + 2 < lines.size() && lines[at + 2] >= '1' && lines[at + 2] <= '9')
+      segment.linkNumbers.push_back(static_cast<std::uint32_t>(at + 2));
+  }
+  for (std::size_t at = lines.find('\n'); at != std::string_view::npos;
+       at = lines.find('\n', at + 1))
+    segment.lineEnds.push_back(static_cast<std::uint32_t>(at + 1));
 }
 
 // Converts segment `cut` to `next` in `w`, from the warm-up on; false when the conversion
@@ -47,7 +64,10 @@ bool ConvertFromWarmUp(Browser& w, const SegmentCut& cut, std::int64_t next, boo
   segment.maxWidth = w.page.pageMaxWidth;
   c.linkRecord.links.MoveTo(segment.record.links, 0);
   c.linkRecord.anchors.MoveTo(segment.record.anchors, 0);
-  return !c.spoilt && WithoutLinkCodes(segment.start) && WithoutLinkCodes(segment.end);
+  IndexLines(segment);
+  return !c.spoilt && WithoutLinkCodes(segment.start) && WithoutLinkCodes(segment.end) &&
+         segment.lineEnds.size() == static_cast<std::size_t>(segment.lineCount) &&
+         segment.lines.size() <= UINT32_MAX;
 }
 
 }  // namespace
@@ -136,10 +156,17 @@ void SegmentPool::Run() {
         spareLines_.pop_back();
       }
     }
-    c.pageLines = [&segment](std::string& lines) { segment->lines += lines; };
+    bool tooLong = false;
+    c.pageLines = [&segment, &tooLong](std::string& lines) {
+      if (segment->lines.size() + lines.size() > kSegmentLines)
+        tooLong = true;
+      else
+        segment->lines += lines;
+    };
     try {
-      segment->usable =
-          open && ConvertFromWarmUp(w, cuts_[i], cuts_[i + 1].start, setup_.utf8, *segment);
+      segment->usable = open &&
+                        ConvertFromWarmUp(w, cuts_[i], cuts_[i + 1].start, setup_.utf8, *segment) &&
+                        !tooLong;
     } catch (const std::exception&) {
       // The page's own conversion meets the same trouble, or none: it converts this itself.
       segment->usable = false;

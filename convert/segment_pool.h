@@ -7,6 +7,7 @@
 // bounded however long the document is.
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,10 @@ struct Segment {
   ParserState end;
   std::string lines;
   int lineCount = 0;
+  // Where in `lines` the number of each link code begins (not the closing code's), and
+  // where each line ends: the page renumbers the links and finds its packs without a search.
+  std::vector<std::uint32_t> linkNumbers;
+  std::vector<std::uint32_t> lineEnds;
   int maxWidth = 0;
   LinkRecord record;
 };

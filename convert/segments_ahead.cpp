@@ -1,13 +1,9 @@
 #include "convert/segments_ahead.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <optional>
+#include <string_view>
 
 #include "convert/body_conversion.h"
 #include "convert/page_file.h"
@@ -16,77 +12,70 @@
 
 namespace {
 
-// Writes the segment's page lines to `out` with their link codes numbered on by
-// `linkOffset` (the link closing code, number 0, stays).
-void Renumber(std::string_view lines, int linkOffset, std::string& out) {
-  // A number grows by at most as many digits as the offset has.
-  const std::size_t growth = std::to_string(linkOffset).size();
-  std::size_t codes = 0;
-  for (std::size_t at = lines.find("\xAEh"); at != std::string_view::npos;
-       at = lines.find("\xAEh", at + 2))
-    ++codes;
-  out.resize(lines.size() + codes * growth);
-  char* to = out.data();
-  char* const end = out.data() + out.size();
-  std::size_t at = 0;
-  for (std::size_t code = lines.find("\xAEh"); code != std::string_view::npos;
-       code = lines.find("\xAEh", at)) {
-    const std::size_t digits = code + 2;
-    std::size_t after = digits;
-    int link = 0;
-    while (after < lines.size() && lines[after] >= '0' && lines[after] <= '9' && link < 100000000)
-      link = link * 10 + (lines[after++] - '0');
-    const std::size_t kept = (link == 0 ? after : digits) - at;
-    std::memcpy(to, lines.data() + at, kept);
-    to += kept;
-    if (link != 0) to = std::to_chars(to, end, link + linkOffset).ptr;
-    at = after;
-  }
-  std::memcpy(to, lines.data() + at, lines.size() - at);
-  to += lines.size() - at;
-  out.resize(static_cast<std::size_t>(to - out.data()));
-}
+// A page that misses this many segments in a row (its tables go on over the cuts, say) is
+// converted on by itself: the threads would only take time from it.
+constexpr int kMissesToStop = 3;
 
-// Where the `count`-th line feed from `from` on ends (`count` >= 1), or the text's size.
-std::size_t AfterLineFeeds(std::string_view text, std::size_t from, int count) {
-  std::size_t at = from;
-#if defined(__SSE2__)
-  const __m128i feed = _mm_set1_epi8('\n');
-  for (; at + 16 <= text.size(); at += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, feed))); mask != 0;
-         mask &= mask - 1)
-      if (--count == 0) return at + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+// Copies a segment's page lines to the page's, their link numbers numbered on by an
+// offset, piece by piece, so that where a line begins in the copy is known as it goes.
+class Renumbering {
+ public:
+  Renumbering(const Segment& segment, int linkOffset, std::string& out)
+      : segment_(segment), linkOffset_(linkOffset), out_(out) {
+    out_.clear();
+    // A number grows by at most as many digits as the offset has.
+    const std::size_t growth = std::to_string(linkOffset).size();
+    out_.reserve(segment.lines.size() + segment.linkNumbers.size() * growth);
   }
-#endif
-  for (; at < text.size(); ++at)
-    if (text[at] == '\n' && --count == 0) return at + 1;
-  return text.size();
-}
+
+  // Copies the lines up to `end` (a line's end) and returns the size of the copy.
+  std::size_t CopyUpTo(std::size_t end) {
+    const std::string_view lines = segment_.lines;
+    for (; next_ < segment_.linkNumbers.size() && segment_.linkNumbers[next_] < end; ++next_) {
+      std::size_t digits = segment_.linkNumbers[next_];
+      out_.append(lines.substr(copied_, digits - copied_));
+      int link = 0;
+      while (digits < lines.size() && lines[digits] >= '0' && lines[digits] <= '9' &&
+             link < 100000000)
+        link = link * 10 + (lines[digits++] - '0');
+      char number[16];
+      out_.append(number, std::to_chars(number, number + sizeof number, link + linkOffset_).ptr);
+      copied_ = digits;
+    }
+    out_.append(lines.substr(copied_, end - copied_));
+    copied_ = end;
+    return out_.size();
+  }
+
+ private:
+  const Segment& segment_;
+  const int linkOffset_;
+  std::string& out_;
+  std::size_t next_ = 0;    // the next link number to renumber
+  std::size_t copied_ = 0;  // how much of the lines is copied
+};
 
 // Writes the segment's page lines after the page's own and counts them as the page's:
 // a pack starts after every hundredth line.
-void WriteSegmentLines(Browser& b, std::string& lines, int lineCount, int linkOffset,
-                       std::string& renumbered) {
+void WriteSegmentLines(Browser& b, Segment& segment, int linkOffset, std::string& renumbered) {
   ConvertState& c = b.convert;
   PageState& page = b.page;
   WritePageLines(b, c.output);
-  std::string& out = linkOffset == 0 ? lines : renumbered;
-  if (linkOffset != 0) Renumber(lines, linkOffset, renumbered);
   const std::int64_t base = NextPageLinePosition(b);
-  const int last = c.outputLineCount + lineCount;
-  std::size_t at = 0;
-  for (int line = c.outputLineCount; line / 100 < last / 100;) {
-    const int packLine = (line / 100 + 1) * 100;
-    at = AfterLineFeeds(out, at, packLine - line);
-    line = packLine;
+  std::optional<Renumbering> renumbering;
+  if (linkOffset != 0) renumbering.emplace(segment, linkOffset, renumbered);
+  const int first = c.outputLineCount;
+  for (int line = (first / 100 + 1) * 100; line <= first + segment.lineCount; line += 100) {
+    const std::size_t end = segment.lineEnds[static_cast<std::size_t>(line - first - 1)];
     ++page.packCount;
     page.packOffset.Resize(page.packCount);
-    page.packOffset[page.packCount] = base + static_cast<std::int64_t>(at);
+    page.packOffset[page.packCount] =
+        base + static_cast<std::int64_t>(renumbering ? renumbering->CopyUpTo(end) : end);
   }
-  c.outputLineCount = last;
+  if (renumbering) renumbering->CopyUpTo(segment.lines.size());
+  c.outputLineCount = first + segment.lineCount;
   c.linkRecord.Spill(b.dos.Files(), c.outputLineCount);
-  WritePageLines(b, out);
+  WritePageLines(b, renumbering ? renumbered : segment.lines);
 }
 
 // A state as far as it decides what follows: the slots above the style depth and above the
@@ -115,7 +104,7 @@ void TakeSegment(Browser& b, BodyConversion& body, Segment& segment, std::int64_
   const int linkOffset = c.linkRecord.hrefCount();
   segment.record.links.MoveTo(c.linkRecord.links, c.outputLineCount);
   segment.record.anchors.MoveTo(c.linkRecord.anchors, c.outputLineCount);
-  WriteSegmentLines(b, segment.lines, segment.lineCount, linkOffset, renumbered);
+  WriteSegmentLines(b, segment, linkOffset, renumbered);
   b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, segment.maxWidth);
   body.TakeOver(next, segment.end);
   ++c.segmentsTaken;
@@ -136,11 +125,16 @@ void ConvertWithSegmentsAhead(Browser& b, const std::string& sourcePath, BodyCon
   for (const SegmentCut& cut : cuts) starts.push_back(cut.start);
   SegmentPool pool(b, sourcePath, std::move(cuts));
   std::string renumbered;
-  for (int i = 0; i < segments; ++i) {
+  int missed = 0;  // segments not taken over, one after the other
+  for (int i = 0; i < segments && missed < kMissesToStop; ++i) {
     const bool there = body.RunTo(starts[i]);
     std::unique_ptr<Segment> segment = pool.Reached(i);
-    if (there && segment && Fits(b, *segment, body.State()))
+    if (there && segment && Fits(b, *segment, body.State())) {
       TakeSegment(b, body, *segment, starts[i + 1], renumbered);
+      missed = 0;
+    } else {
+      ++missed;
+    }
     if (segment) pool.GiveBack(std::move(segment->lines));
   }
 }
