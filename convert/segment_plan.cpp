@@ -60,14 +60,22 @@ std::vector<SegmentCut> PlanSegments(Browser& b, const std::string& sourcePath, 
   if (file == 0 || b.dos.Open(file, sourcePath, dos::OpenMode::BinaryRead) != dos::Error::None)
     return cuts;
   const std::int64_t length = files.Length(file);
+  const std::int64_t search = std::min(kCutSearch, segmentSize);
+  const std::int64_t warmUpLength = std::min(kWarmUp, segmentSize / 2);
   for (std::int64_t near = (from / segmentSize + 1) * segmentSize; near < length;
        near += segmentSize) {
-    const std::int64_t search = std::min(kCutSearch, segmentSize);
-    const std::int64_t start = LineStartIn(ReadAt(files, file, near, search), near, true);
+    // One read holds both the place for the cut and its warm-up before it.
+    const std::int64_t low = std::max(from, near - warmUpLength);
+    const std::string bytes = ReadAt(files, file, low, near + search - low);
+    const std::string_view window = bytes;
+    const std::size_t nearAt = static_cast<std::size_t>(near - low);
+    if (window.size() <= nearAt) break;
+    const std::int64_t start = LineStartIn(window.substr(nearAt), near, true);
     if (start == 0 || (!cuts.empty() && start <= cuts.back().start)) continue;
-    const std::int64_t back = std::min({kWarmUp, segmentSize / 2, start - from});
-    const std::int64_t warmUp =
-        LineStartIn(ReadAt(files, file, start - back, back), start - back, false);
+    const std::int64_t back = std::max(low, start - warmUpLength);
+    const std::int64_t warmUp = LineStartIn(
+        window.substr(static_cast<std::size_t>(back - low), static_cast<std::size_t>(start - back)),
+        back, false);
     cuts.push_back({start, warmUp == 0 ? start : warmUp});
   }
   files.Close(file);
