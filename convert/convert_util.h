@@ -27,6 +27,14 @@ inline std::string LinkCodeText(int link) {
   return CodeText('h', link);
 }
 
+// The number of a code whose digits begin at `at` (0 without digits); `at` moves past them.
+inline int CodeNumber(std::string_view text, std::size_t& at) {
+  int number = 0;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && number < 100000000)
+    number = number * 10 + (text[at++] - '0');
+  return number;
+}
+
 constexpr char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }

@@ -126,12 +126,9 @@ void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int 
   LinkRecord& record = b.convert.linkRecord;
   std::size_t at = 0;
   while ((at = line.find("\xAEh", at)) != std::string_view::npos) {
-    int link = 0;
-    std::size_t i = at + 2;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && link < 100000000)
-      link = link * 10 + (line[i++] - '0');
+    at += 2;
+    const int link = CodeNumber(line, at);
     if (record.links.Line(link) == lineNumber) record.links.MoveLine(link, by);
-    at = i;
   }
   if (!anchorsToo) return;
   // Anchors are recorded in page order, so those of this line are the last ones.

@@ -66,8 +66,7 @@ bool ConvertFromWarmUp(Browser& w, const SegmentCut& cut, std::int64_t next, boo
   c.linkRecord.anchors.MoveTo(segment.record.anchors, 0);
   IndexLines(segment);
   return !c.spoilt && WithoutLinkCodes(segment.start) && WithoutLinkCodes(segment.end) &&
-         segment.lineEnds.size() == static_cast<std::size_t>(segment.lineCount) &&
-         segment.lines.size() <= UINT32_MAX;
+         segment.lineEnds.size() == static_cast<std::size_t>(segment.lineCount);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "convert/body_conversion.h"
+#include "convert/convert_util.h"
 #include "convert/page_file.h"
 #include "convert/progress.h"
 #include "convert/segment_pool.h"
@@ -34,10 +35,7 @@ class Renumbering {
     for (; next_ < segment_.linkNumbers.size() && segment_.linkNumbers[next_] < end; ++next_) {
       std::size_t digits = segment_.linkNumbers[next_];
       out_.append(lines.substr(copied_, digits - copied_));
-      int link = 0;
-      while (digits < lines.size() && lines[digits] >= '0' && lines[digits] <= '9' &&
-             link < 100000000)
-        link = link * 10 + (lines[digits++] - '0');
+      const int link = CodeNumber(lines, digits);
       char number[16];
       out_.append(number, std::to_chars(number, number + sizeof number, link + linkOffset_).ptr);
       copied_ = digits;
