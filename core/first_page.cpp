@@ -1,18 +1,11 @@
-#include "core/startup.h"
+#include "core/first_page.h"
 
 #include "convert/htmparse.h"
 #include "core/browser.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "platform/forms/application.h"
-#include "platform/forms/theme.h"
 #include "ui/main_window.h"
-
-void SetScreenColours(Browser& b) {
-  b.forms->SetThemeColour(forms::kThemeHighlightSlot, 5);
-  b.forms->SetThemeColour(forms::kThemeMenuSlot, 1);
-  b.forms->SetThemeColour(forms::kThemeAccentSlot, 14);
-}
 
 void MakeFirstHistoryEntry(Browser& b, const std::string& path) {
   HistoryState& h = b.history;

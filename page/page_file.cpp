@@ -1,113 +1,35 @@
-#include "convert/page_file.h"
-
-#include "core/browser.h"
-#include "ui/page_title.h"
-
-namespace {
-
-constexpr std::size_t kPieceSize = 4096;
-
-std::string EndRead(LineReaderState& reader, int& readerState, std::string line) {
-  reader.inProgress = false;
-  reader.buffer = std::string();
-  reader.next = 0;
-  readerState = kReaderEnd;
-  return line;
-}
-
-}  // namespace
+#include "page/page_file.h"
 
 std::string FramedNumber(long long value) {
   std::string digits = std::to_string(value);
   return (value < 0 ? digits : " " + digits) + " ";
 }
 
-void WritePageLines(Browser& b, std::string& lines) {
-  ConvertState& c = b.convert;
-  if (lines.empty()) return;
-  c.pageBytes += static_cast<std::int64_t>(lines.size());
-  if (c.pageLines)
-    c.pageLines(lines);
-  else
-    b.dos.Files().Write(1, lines);
-  lines.clear();
+void StartPacks(PageTables& tables) {
+  tables.packCount = 1;
+  tables.packOffset.Redim(1);
+  tables.packOffset[1] = 1;
 }
 
-std::int64_t NextPageLinePosition(const Browser& b) {
-  return b.convert.pageBytes + 1;
+void AddPack(PageTables& tables, std::int64_t firstByte) {
+  ++tables.packCount;
+  tables.packOffset.Resize(tables.packCount);
+  tables.packOffset[tables.packCount] = firstByte;
 }
 
-void WriteTrailer(Browser& b) {
-  auto& files = b.dos.Files();
-  const PageState& page = b.page;
-  files.Print(1, "");
-  files.Print(1, kEndMarker);
-  files.Print(1, "Title: " + PageTitle(b));
-  files.Print(1, "MaxLines: " + FramedNumber(page.pageLineCount));
-  files.Print(1, "MaxWidth: " + FramedNumber(page.pageMaxWidth));
-  files.Print(1, "Pack Counters: " + FramedNumber(page.packCount));
-  for (int k = 1; k <= page.packCount; ++k)
-    files.Print(1, std::to_string(k) + "," + std::to_string(page.packOffset[k]));
-  LinkRecord& record = b.convert.linkRecord;
-  files.Print(1, "HRef Info: " + FramedNumber(record.hrefCount()));
-  record.links.WriteLines(files, 1);
-  files.Print(1, "Target Info: " + FramedNumber(record.anchorCount()));
-  record.anchors.WriteLines(files, 1);
-  files.Close(1);
-}
-
-std::string ReadPageLine(Browser& b, int file, int& readerState) {
-  LineReaderState& reader = b.lineReader;
-  auto& files = b.dos.Files();
-  if (!reader.inProgress || readerState == kReaderRestart || reader.file != file) {
-    reader.inProgress = true;
-    reader.file = file;
-    reader.buffer.clear();
-    reader.next = 0;
-    reader.skipLineFeed = false;
-    readerState = 0;
-  }
-  for (;;) {
-    if (reader.next >= reader.buffer.size()) {
-      // No unread line start: the next piece.
-      std::string piece;
-      if (files.Read(file, kPieceSize, piece) != dos::Error::None || piece.empty())
-        return EndRead(reader, readerState, std::string());
-      reader.buffer = std::move(piece);
-      reader.next = 0;
-      if (reader.skipLineFeed && reader.buffer[0] == '\n') reader.next = 1;
-      reader.skipLineFeed = false;
-      continue;
-    }
-    std::size_t cr = reader.buffer.find('\r', reader.next);
-    if (cr != std::string::npos) {
-      std::string line = reader.buffer.substr(reader.next, cr - reader.next);
-      if (cr + 1 < reader.buffer.size()) {
-        // The LF after the CR is skipped unread.
-        reader.next = cr + (reader.buffer[cr + 1] == '\n' ? 2 : 1);
-      } else {
-        reader.next = cr + 1;
-        reader.skipLineFeed = true;  // the LF opens the next piece
-      }
-      readerState =
-          static_cast<int>(reader.buffer.size() - std::min(reader.next, reader.buffer.size()));
-      return line;
-    }
-    if (files.AtEnd(file)) {
-      std::string line = reader.buffer.substr(reader.next);
-      if (!line.empty() && line.back() == '\x1a') line.pop_back();
-      return EndRead(reader, readerState, std::move(line));
-    }
-    // The line goes on in the next piece: keep its start and add the piece to it. (Lines
-    // longer than a piece are returned whole.)
-    std::string piece;
-    if (files.Read(file, kPieceSize, piece) != dos::Error::None || piece.empty()) {
-      std::string line = reader.buffer.substr(reader.next);
-      if (!line.empty() && line.back() == '\x1a') line.pop_back();
-      return EndRead(reader, readerState, std::move(line));
-    }
-    reader.buffer.erase(0, reader.next);
-    reader.buffer += piece;
-    reader.next = 0;
-  }
+void WriteTrailerLines(dos::FileTable& files, int file, std::string_view title,
+                       const PageTables& tables, LinkRecord& record) {
+  files.Print(file, "");
+  files.Print(file, kEndMarker);
+  files.Print(file, std::string(kTitleLabel).append(title));
+  files.Print(file, std::string(kMaxLinesLabel) + FramedNumber(tables.pageLineCount));
+  files.Print(file, std::string(kMaxWidthLabel) + FramedNumber(tables.pageMaxWidth));
+  files.Print(file, std::string(kPackCountLabel) + FramedNumber(tables.packCount));
+  for (int k = 1; k <= tables.packCount; ++k)
+    files.Print(file, std::to_string(k) + "," + std::to_string(tables.packOffset[k]));
+  files.Print(file, std::string(kHrefCountLabel) + FramedNumber(record.hrefCount()));
+  record.links.WriteLines(files, file);
+  files.Print(file, std::string(kAnchorCountLabel) + FramedNumber(record.anchorCount()));
+  record.anchors.WriteLines(files, file);
+  files.Close(file);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -42,5 +43,8 @@ class ScratchTmpDir {
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// The visible text of a page line: its codes left out.
+std::string VisibleText(std::string_view line);
 
 }  // namespace testing_support
