@@ -39,8 +39,8 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
   }
   page.pageLineCount = lines;
   page.pageMaxWidth = 78;
-  SetPageTitle(b, "Benchmark page");
-  WriteTrailer(b);
+  LinkRecord noLinks;
+  WriteTrailerLines(files, 1, "Benchmark page", page, noLinks);
 }
 
 double MedianMicroseconds(int runs, const std::function<void()>& work) {
