@@ -16,11 +16,12 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
-  if (auto code = RunOptionCommand(words, std::cout, std::cerr)) return *code;
+  const BrowserEnvironment environment = HostBrowserEnvironment(words);
+  if (auto code = RunOptionCommand(words, environment, std::cout, std::cerr)) return *code;
 
   // The terminal outlives the browser whose windows it shows.
   std::unique_ptr<forms::CursesTerminal> terminal;
-  Browser b(HostBrowserEnvironment(words));
+  Browser b(environment);
   b.console = std::make_unique<StandardConsole>(std::cin, std::cout);
   auto startWindows = [&terminal]() -> forms::Terminal& {
     auto escDelay = host::Variable("ESCDELAY");

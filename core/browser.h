@@ -21,8 +21,6 @@ struct ConvertState;
 // The page on screen (and, while a page is written, the tables being built for it).
 struct PageState : PageTables {
   std::string pageFile;
-  // The page's title, which the main window's caption shows.
-  std::string pageTitle;
   // The loaded pack of 100 lines and the 25 lines after it.
   OneBased<std::string> lineBuffer = OneBased<std::string>(125);
   int loadedPack = 0;
@@ -97,6 +95,7 @@ struct BrowserEnvironment {
   std::string tempVariable;    // TEMP
   std::string comspec;         // COMSPEC
   bool developmentEnvironment = false;  // QUORVANE_DEV=1
+  int processorCount = 1;               // how many threads may work at once
 };
 
 struct Browser {

@@ -10,13 +10,10 @@
 
 namespace {
 
-void ApplyTrailer(Browser& b, Trailer&& t) {
+void ApplyTrailer(Browser& b, PageTables&& trailer) {
   PageState& page = b.page;
-  static_cast<PageTables&>(page) = std::move(t.tables);
-  SetPageTitle(b, t.title);
-  HistoryState& history = b.history;
-  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())
-    history.historyTitle[history.historyIndex] = t.title;
+  static_cast<PageTables&>(page) = std::move(trailer);
+  SetPageTitle(b, page.pageTitle);
   b.frmDUZMain->vscHTML.SetMax(page.pageLineCount);
   b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
 }
@@ -33,7 +30,7 @@ bool LoadPageFile(Browser& b) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;
   }
-  std::optional<Trailer> trailer;
+  std::optional<PageTables> trailer;
   if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
   files.Close(probe);
   if (!trailer) {

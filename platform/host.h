@@ -16,5 +16,7 @@ std::optional<std::string> Variable(const char* name);
 bool IsRegularFile(const std::string& path);
 // An absolute, normalised host path for a host path relative to the working directory.
 std::string Absolute(const std::string& path);
+// How many processors the host gives the program (at least 1).
+int ProcessorCount();
 
 }  // namespace host

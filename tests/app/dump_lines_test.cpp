@@ -11,7 +11,7 @@
 
 #include "app/dump.h"
 #include "platform/cp437.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_browser.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class DumpLines : public testing::Test {
   std::string Run(const std::string& command, const std::string& file) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunDumpCommand({command, file}, out, err), 0);
+    EXPECT_EQ(RunDumpCommand({command, file}, HostTestEnvironment(), out, err), 0);
     EXPECT_EQ(err.str(), "");
     return out.str();
   }

@@ -13,6 +13,13 @@
 #include "platform/terminal/headless_terminal.h"
 #include "tests/support/test_support.h"
 
+// Tests run on this many processors whatever the machine has, so that every machine runs the
+// same paths (long documents are converted with three threads for segments ahead).
+inline constexpr int kTestProcessors = 4;
+
+// The environment of a real start (HostBrowserEnvironment) on kTestProcessors processors.
+BrowserEnvironment HostTestEnvironment();
+
 struct TestBrowser {
   explicit TestBrowser(std::vector<std::string> typed = {});
 
