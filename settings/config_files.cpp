@@ -18,23 +18,43 @@ dos::Error ReadSharedLines(Browser& b, const std::string& path, std::vector<std:
   return error;
 }
 
-dos::Error WriteLockedLines(Browser& b, const std::string& path,
-                            const std::vector<std::string>& lines) {
-  dos::FileTable& files = b.dos.Files();
-  const int number = files.FreeFile();
-  if (number == 0) return dos::Error::TooManyFiles;
-  // Opened without emptying it, so readers waiting on the lock never see an empty file.
-  dos::Error error = b.dos.Open(number, path, dos::OpenMode::Binary);
-  if (error != dos::Error::None) return error;
-  error = files.Lock(number, true);
-  if (error == dos::Error::None) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    error = files.Write(number, text);
-    if (error == dos::Error::None) error = files.Truncate(number);
-    const dos::Error unlocked = files.Unlock(number);
-    if (error == dos::Error::None) error = unlocked;
+namespace {
+
+// The lines of a text: CR LF, a lone LF or a lone CR ends each; a last line without an ending
+// counts too.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
-  const dos::Error closed = files.Close(number);
-  return error == dos::Error::None ? closed : error;
+  return lines;
+}
+
+}  // namespace
+
+dos::Error RewriteLines(Browser& b, const std::string& path,
+                        const std::function<void(std::vector<std::string>&)>& change,
+                        unsigned newMode) {
+  return b.dos.ReplaceFile(
+      path,
+      [&change](const std::string& current, std::string& replacement) {
+        std::vector<std::string> lines = SplitLines(current);
+        change(lines);
+        for (const std::string& line : lines) replacement += line + "\r\n";
+        return dos::Error::None;
+      },
+      newMode);
+}
+
+dos::Error ReplaceLines(Browser& b, const std::string& path, const std::vector<std::string>& lines,
+                        unsigned newMode) {
+  return RewriteLines(
+      b, path, [&lines](std::vector<std::string>& current) { current = lines; }, newMode);
 }
