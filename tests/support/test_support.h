@@ -3,6 +3,7 @@
 // small file helpers.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -42,5 +43,12 @@ class ScratchTmpDir {
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Runs `body` in a child process as a user without privileges, so that a test of a
+// permission failure means the same when the tests run as root: as root the child hands the
+// tree `owned` to nobody (65534) and becomes nobody; otherwise it stays the same user. Returns
+// what `body` returned, or a text saying how the child failed.
+std::string RunUnprivileged(const std::filesystem::path& owned,
+                            const std::function<std::string()>& body);
 
 }  // namespace testing_support
