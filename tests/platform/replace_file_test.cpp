@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using dos::Error;
 using testing_support::ReadFileBytes;
-using testing_support::RunUnprivileged;
+using testing_support::RunAsUnprivilegedUser;
 
 dos::Rewrite Giving(std::string bytes) {
   return [bytes](const std::string&, std::string& replacement) {
@@ -88,17 +88,15 @@ TEST(ReplaceFile, ReadOnlyDirectoriesAndFilesAreRefusedAndKeepTheOldBytes) {
   testing_support::TempDir dir;
   const fs::path locked = dir.Write("locked/qv-AB.cfg", "BGCOLOR=1\r\n");
   const fs::path readOnly = dir.Write("open/QVDIR.CFG", "TEMPDIR=C:\\T\r\n");
-  const std::string result = RunUnprivileged(dir.Path(), [&] {
+  RunAsUnprivilegedUser(dir.Path(), [&] {
     chmod(locked.parent_path().c_str(), 0555);
     chmod(readOnly.c_str(), 0444);
-    std::string report;
-    report += dos::ErrorText(dos::ReplaceHostFile(locked.string(), Giving("BGCOLOR=2\r\n"), 0600));
-    report += "|" + dos::ErrorText(dos::ReplaceHostFile(readOnly.string(), Giving("x"), 0644));
-    report += "|" + std::to_string(EntryCount(locked.parent_path()));
-    report += "|" + std::to_string(EntryCount(readOnly.parent_path()));
-    return report;
+    EXPECT_EQ(dos::ReplaceHostFile(locked.string(), Giving("BGCOLOR=2\r\n"), 0600),
+              Error::PermissionDenied);
+    EXPECT_EQ(dos::ReplaceHostFile(readOnly.string(), Giving("x"), 0644), Error::PermissionDenied);
+    EXPECT_EQ(EntryCount(locked.parent_path()), 1);
+    EXPECT_EQ(EntryCount(readOnly.parent_path()), 1);
   });
-  EXPECT_EQ(result, "Permission denied|Permission denied|1|1");
   EXPECT_EQ(ReadFileBytes(locked), "BGCOLOR=1\r\n");
   EXPECT_EQ(ReadFileBytes(readOnly), "TEMPDIR=C:\\T\r\n");
 }

@@ -74,19 +74,16 @@ TEST(AddBookmark, ASaveThatFailsKeepsTheFileAndTheBookmark) {
   std::string startArg = "[";
   LoadUserConfig(*t, startArg);
   t.ShowPage(PageFixture::Numbered(3));
-  const std::string result = testing_support::RunUnprivileged(t.dir.Path(), [&] {
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
     chmod(file.parent_path().c_str(), 0555);
     t.terminal.Char(forms::kAsciiEnter);
     AddBookmark(*t);
-    std::string report;
-    if (!t.terminal.Saw("Your settings cannot be saved in D:\\CFG\\qv-AB.cfg: Permission denied"))
-      report += "no message;";
-    if (t.terminal.BellCount() != 1) report += "bells " + std::to_string(t.terminal.BellCount()) + ";";
-    if (BookmarkCaptions(t) != std::vector<std::string>{"Old", "Test page"}) report += "menu;";
-    if (t.terminal.PendingEvents() != 0) report += "keys left;";
-    return report;
+    EXPECT_TRUE(
+        t.terminal.Saw("Your settings cannot be saved in D:\\CFG\\qv-AB.cfg: Permission denied"));
+    EXPECT_EQ(t.terminal.BellCount(), 1);  // the error cue
+    EXPECT_EQ(BookmarkCaptions(t), (std::vector<std::string>{"Old", "Test page"}));
+    EXPECT_EQ(t.terminal.PendingEvents(), 0);
   });
-  EXPECT_EQ(result, "");
   EXPECT_EQ(testing_support::ReadFileBytes(file), old);
   EXPECT_EQ(fs::directory_iterator(file.parent_path())->path(), file);  // no scratch file left
 }
@@ -97,18 +94,15 @@ TEST(SaveUserConfig, AReadOnlyDirectoryKeepsTheOldFileByteForByte) {
   const fs::path file = t.dir.Write("CFG/qv-AB.cfg", old);
   std::string startArg = "[";
   LoadUserConfig(*t, startArg);
-  const std::string result = testing_support::RunUnprivileged(t.dir.Path(), [&] {
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
     chmod(file.parent_path().c_str(), 0555);
     t->settings.colorH1 = 9;
     t.terminal.Char(forms::kAsciiEnter);
-    const bool saved = SaveUserConfig(*t);
-    return std::string(saved ? "saved" : "refused") +
-           (t.terminal.Saw("cannot be saved in D:\\CFG\\qv-AB.cfg: Permission denied") ? " with message"
-                                                                                 : "") +
-           " bells " + std::to_string(t.terminal.BellCount()) + " H1 " +
-           std::to_string(t->settings.colorH1);
+    EXPECT_FALSE(SaveUserConfig(*t));
+    EXPECT_TRUE(t.terminal.Saw("cannot be saved in D:\\CFG\\qv-AB.cfg: Permission denied"));
+    EXPECT_EQ(t.terminal.BellCount(), 1);
+    EXPECT_EQ(t->settings.colorH1, 9);
   });
-  EXPECT_EQ(result, "refused with message bells 1 H1 9");
   EXPECT_EQ(testing_support::ReadFileBytes(file), old);
 }
 

@@ -155,21 +155,17 @@ TEST(ReadDirectoryConfig, FirstStartWhereTempCannotBeCreated) {
 
 TEST(ReadDirectoryConfig, ReadOnlyProgramDirectoryIsReported) {
   Installation t;
-  const std::string result = testing_support::RunUnprivileged(t.dir.Path(), [&] {
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&t] {
     fs::permissions(t.dir.Path() / "QV", fs::perms::owner_read | fs::perms::owner_exec);
     t.Answer();
     ReadDirectoryConfig(*t.b);
     const std::string program = t.ProgramDir();
-    std::string report;
-    if (t.b->storage.tempDir != program || t.b->storage.permDir != program ||
-        t.b->storage.configDir != program)
-      report += "not the program directory;";
-    if (!t.terminal.Saw("You lack network rights to change the directory configuration"))
-      report += "no message;";
-    return report;
+    EXPECT_EQ(t.b->storage.tempDir, program);
+    EXPECT_EQ(t.b->storage.permDir, program);
+    EXPECT_EQ(t.b->storage.configDir, program);
+    EXPECT_TRUE(t.terminal.Saw("You lack network rights to change the directory configuration"));
+    EXPECT_FALSE(fs::exists(t.dir.Path() / "QV/QVDIR.CFG"));
   });
-  EXPECT_EQ(result, "");
-  EXPECT_FALSE(fs::exists(t.dir.Path() / "QV/QVDIR.CFG"));
 }
 
 TEST(ReadDirectoryConfig, ConfigFileThatCannotBeWrittenIsReported) {

@@ -138,15 +138,14 @@ TEST(PrintToFile, AFileTheUserMayNotWriteIsReported) {
   CommandBrowser t;
   t.ShowPage(PrintedPage());
   const fs::path locked = t.dir.Write("LOCKED.DOC", "someone else's");
-  const std::string result = testing_support::RunUnprivileged(t.dir.Path(), [&] {
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
     chmod(locked.c_str(), 0444);
     t.terminal.Type("D:\\LOCKED.DOC\ny");
     t.terminal.Char(kAsciiEnter);
     PrintPage(*t, kPrintToFile, "");
-    return std::string(t.terminal.Saw("Error printing to file.") ? "reported" : "silent") +
-           (t.terminal.PendingEvents() == 0 ? "" : " with keys left");
+    EXPECT_TRUE(t.terminal.Saw("Error printing to file. Check file name and try again."));
+    EXPECT_EQ(t.terminal.PendingEvents(), 0);
   });
-  EXPECT_EQ(result, "reported");
   EXPECT_EQ(ReadFileBytes(locked), "someone else's");
 }
 

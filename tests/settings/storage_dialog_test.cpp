@@ -153,18 +153,15 @@ TEST(ChangeStorageDirectory, AStockpileThatCannotBeCopiedStaysWhereItIs) {
   t.dir.Write("QV/QVPF.LST", Record("qvpf.1", "D:\\A.HTM"));
   t.dir.Write("QV/qvpf.1", "page one");
   fs::create_directories(t.dir.Path() / "LOCKED");
-  const std::string result = testing_support::RunUnprivileged(t.dir.Path(), [&] {
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
     chmod((t.dir.Path() / "LOCKED").c_str(), 0555);
     t.Answer("D:\\LOCKED");
     t.terminal.Char(kAsciiEnter);
     ChangeStorageDirectory(*t, kStockpileFiles);
-    return t->storage.permDir + " " +
-           (t.terminal.Saw("The stockpile cannot be copied to D:\\LOCKED: Permission denied. It "
-                           "stays in D:\\QV.")
-                ? "reported"
-                : "silent");
+    EXPECT_EQ(t->storage.permDir, "D:\\QV");
+    EXPECT_TRUE(t.terminal.Saw(
+        "The stockpile cannot be copied to D:\\LOCKED: Permission denied. It stays in D:\\QV."));
   });
-  EXPECT_EQ(result, "D:\\QV reported");
   EXPECT_EQ(t.DirectoryFile(), kDirectoryFile);
 }
 
@@ -186,17 +183,16 @@ TEST(ChangeStorageDirectory, TheUsersOwnFileGoesToTheNewConfigurationDirectoryAt
 
 TEST(ChangeStorageDirectory, ADirectoryFileThatCannotBeWrittenKeepsTheChangeForThisRun) {
   StorageBrowser t;
-  const std::string result = testing_support::RunUnprivileged(t.dir.Path(), [&] {
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
     chmod((t.dir.Path() / "QV").c_str(), 0555);
     t.Answer("D:\\TMP");
     t.terminal.Char(kAsciiEnter);
     ChangeStorageDirectory(*t, kTemporaryFiles);
-    return t->storage.tempDir + " " + std::to_string(t.terminal.BellCount()) +
-           (t.terminal.Saw("You lack network rights to change the directory configuration file.")
-                ? " reported"
-                : " silent");
+    EXPECT_EQ(t->storage.tempDir, "D:\\TMP");
+    EXPECT_EQ(t.terminal.BellCount(), 1);
+    EXPECT_TRUE(
+        t.terminal.Saw("You lack network rights to change the directory configuration file."));
   });
-  EXPECT_EQ(result, "D:\\TMP 1 reported");
   EXPECT_EQ(t.DirectoryFile(), kDirectoryFile);
 }
 

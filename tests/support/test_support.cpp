@@ -1,6 +1,6 @@
 #include "tests/support/test_support.h"
 
-#include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,43 +68,35 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-bool BecomeNobody(const std::filesystem::path& owned) {
+void GiveTreeTo(const std::filesystem::path& tree, uid_t user) {
   std::error_code ignored;
-  if (lchown(owned.c_str(), kNobody, kNobody) != 0) return false;
-  for (auto& entry : std::filesystem::recursive_directory_iterator(owned, ignored))
-    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return false;
-  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+  lchown(tree.c_str(), user, user);
+  for (auto& entry : std::filesystem::recursive_directory_iterator(tree, ignored))
+    lchown(entry.path().c_str(), user, user);
 }
 
 }  // namespace
 
-std::string RunUnprivileged(const std::filesystem::path& owned,
-                            const std::function<std::string()>& body) {
-  int result[2];
-  if (pipe(result) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child < 0) return "no child";
+void RunAsUnprivilegedUser(const std::filesystem::path& tree, const std::function<void()>& body) {
+  const bool root = geteuid() == 0;
+  if (root) GiveTreeTo(tree, kNobody);
+  std::fflush(nullptr);
+  pid_t child = fork();
+  ASSERT_GE(child, 0) << "fork failed";
   if (child == 0) {
-    close(result[0]);
-    std::string text = geteuid() == 0 && !BecomeNobody(owned) ? "cannot become nobody" : body();
-    for (std::size_t done = 0; done < text.size();) {
-      const ssize_t written = write(result[1], text.data() + done, text.size() - done);
-      if (written <= 0) break;
-      done += static_cast<std::size_t>(written);
-    }
-    _exit(0);
+    if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+    body();
+    std::fflush(nullptr);
+    // _Exit: the child must not run the parent's exit handlers (the test runner's, the
+    // sanitizers' leak check of memory the parent owns).
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
   }
-  close(result[1]);
-  std::string text;
-  char piece[4096];
-  for (ssize_t got; (got = read(result[0], piece, sizeof piece)) > 0;)
-    text.append(piece, static_cast<std::size_t>(got));
-  close(result[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return text + " (the child failed with status " + std::to_string(status) + ")";
-  return text;
+  if (root) GiveTreeTo(tree, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged case did not end normally";
+  EXPECT_NE(WEXITSTATUS(status), 2) << "the unprivileged user could not be taken";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged case failed (its messages are above)";
 }
 
 }  // namespace testing_support
