@@ -71,7 +71,8 @@ std::unique_ptr<PrintJob> PrintJob::Start(const std::string& command) {
       continue;
     }
     // While the job runs, a command that exits early makes writes fail with EPIPE.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, &previous);

@@ -32,8 +32,7 @@ void AddBookmark(Browser& b) {
     s.bookmarkUrl[n] = CurrentTarget(b);
     s.bookmarkCount = n;
   } catch (const std::bad_alloc&) {
-    b.forms->MsgBox("Insufficient memory to add a bookmark. Closing Quorvane.", forms::kOkOnly,
-                    "");
+    b.forms->MsgBox("Insufficient memory to add a bookmark. Closing Quorvane.", forms::kOkOnly, "");
     EndProgram(b);
   }
   // A save that fails has said so; the bookmark stays in the menu for this run.

@@ -12,9 +12,8 @@ static_assert(std::size(kListColors) == kColorCount);
 }  // namespace
 
 const char* const kColorNames[kColorCount] = {
-    "Black",       "Blue",         "Green",       "Cyan",       "Magenta",
-    "Brown",       "White",        "Gray",        "Bright Blue", "Bright Green",
-    "Bright Cyan", "Bright Red",   "Pink",        "Bright White"};
+    "Black", "Blue",        "Green",        "Cyan",        "Magenta",    "Brown", "White",
+    "Gray",  "Bright Blue", "Bright Green", "Bright Cyan", "Bright Red", "Pink",  "Bright White"};
 
 int ListIndexToColor(int position) {
   return position >= 0 && position < kColorCount ? kListColors[position] : 0;

@@ -10,8 +10,8 @@ namespace {
 struct SampleLine {
   const char* name;
   const char* caption;
-  int designColor;          // also what Restore Defaults gives it
-  int Settings::*setting;   // null for the link samples, whose text colour never changes
+  int designColor;         // also what Restore Defaults gives it
+  int Settings::*setting;  // null for the link samples, whose text colour never changes
 };
 
 const SampleLine kSampleLines[ColorsDialog::kSampleCount] = {
@@ -61,9 +61,9 @@ ColorsDialog::ColorsDialog(Browser& b) : forms::Form(*b.forms, "Colors"), b_(b) 
   lstColors.Move(52, 0, 17, 16);
   fraSample.Move(0, 1, 52, 13);
   cmdSave.Move(1, 14, 25, 3);
-  for (forms::Control* control : {static_cast<forms::Control*>(&lstColors),
-                                  static_cast<forms::Control*>(&fraSample),
-                                  static_cast<forms::Control*>(&cmdSave)}) {
+  for (forms::Control* control :
+       {static_cast<forms::Control*>(&lstColors), static_cast<forms::Control*>(&fraSample),
+        static_cast<forms::Control*>(&cmdSave)}) {
     control->foreColor = foreColor;
     control->backColor = backColor;
   }

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::string_view kLinkStart = "\xAE" "h";
-constexpr std::string_view kLinkEnd = "\xAE" "h0\xAF";
+constexpr std::string_view kLinkStart = "\xAEh";
+constexpr std::string_view kLinkEnd = "\xAEh0\xAF";
 
 }  // namespace
 

@@ -92,7 +92,8 @@ namespace {
 
 std::vector<std::string> DirectoryConfigLines(const StorageState& storage) {
   std::vector<std::string> lines;
-  for (const DirectoryKey& entry : kDirectoryKeys) lines.push_back(entry.key + storage.*entry.field);
+  for (const DirectoryKey& entry : kDirectoryKeys)
+    lines.push_back(entry.key + storage.*entry.field);
   return lines;
 }
 

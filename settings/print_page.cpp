@@ -28,9 +28,8 @@ void ReportFailure(Browser& b, int mode) {
 // The output file the user names; empty when there is none or the user would rather not
 // replace the file that is there.
 std::string AskForPrintFile(Browser& b, const std::string& defaultName) {
-  const std::string name =
-      b.forms->InputBox("Enter name of output file where you want to save the text",
-                        "Output File Name", defaultName);
+  const std::string name = b.forms->InputBox(
+      "Enter name of output file where you want to save the text", "Output File Name", defaultName);
   if (name.empty() || !b.dos.FileExists(name)) return name;
   if (b.forms->MsgBox("Replace existing file?", forms::kYesNo, "") != forms::kAnswerYes) return "";
   return name;
@@ -53,8 +52,7 @@ std::unique_ptr<PrintOutput> OpenOutput(Browser& b, int mode, const std::string&
 int WritePageLines(Browser& b, PrintOutput& output) {
   int failed = 0;
   ForEachPageLine(b, [&](const std::string& line) {
-    const std::string text =
-        line.find(kCodeStart) == std::string::npos ? line : WithoutCodes(line);
+    const std::string text = line.find(kCodeStart) == std::string::npos ? line : WithoutCodes(line);
     std::string_view rest = text;
     do {
       const std::string_view piece = rest.substr(0, kOutputWidth);

@@ -43,9 +43,8 @@ void MakeTableOfContents(Browser& b) {
       b.forms->MsgBox("There are " + std::to_string(links) + " links in this file. Continue?",
                       forms::kYesNoCancel, "") != forms::kAnswerYes)
     return;
-  if (b.contents.tocCount > 0 &&
-      b.forms->MsgBox("Replace the current table of contents?", forms::kYesNo, "") !=
-          forms::kAnswerYes)
+  if (b.contents.tocCount > 0 && b.forms->MsgBox("Replace the current table of contents?",
+                                                 forms::kYesNo, "") != forms::kAnswerYes)
     return;
   if (!BuildTableOfContents(b))
     b.forms->MsgBox("There are no links in this document.", forms::kOkOnly, "");

@@ -69,8 +69,7 @@ int DosSystem::DeleteMatching(const std::string& dosPattern) {
   return deleted;
 }
 
-Error DosSystem::ReplaceFile(const std::string& dosPath, const Rewrite& rewrite,
-                             unsigned newMode) {
+Error DosSystem::ReplaceFile(const std::string& dosPath, const Rewrite& rewrite, unsigned newMode) {
   std::optional<std::string> host = HostPath(dosPath);
   if (!host) return Error::DeviceUnavailable;
   return ReplaceHostFile(*host, rewrite, newMode);

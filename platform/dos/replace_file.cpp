@@ -26,7 +26,8 @@ struct Descriptor {
 // The file the path names now is the one the descriptor holds: nobody replaced or removed it
 // while this program waited for the lock.
 bool StillNamedBy(int fd, const std::string& path) {
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
          held.st_ino == named.st_ino;
 }
@@ -76,7 +77,8 @@ Error PutInPlace(const std::string& path, const std::string& bytes, mode_t mode)
     return error;
   }
   // The rename itself reaches the disk with the directory.
-  Descriptor directory{open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  Descriptor directory{
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (directory.fd >= 0) fsync(directory.fd);
   return Error::None;
 }

@@ -29,7 +29,8 @@ TEST(AddBookmark, TheFirstBookmarkShowsTheSeparatorAndItsItem) {
   EXPECT_EQ(BookmarkCaptions(t), std::vector<std::string>{"Test page"});
   EXPECT_EQ(t->settings.bookmarkCount, 1);
   EXPECT_EQ(t->settings.bookmarkUrl[1], "D:\\DOCS\\GUIDE.HTM#INTRO");
-  EXPECT_NE(t.UserFile().find("\r\nBOOKMARKNAME1=Test page\r\nBOOKMARKURL1=D:\\DOCS\\GUIDE.HTM#INTRO\r\n"),
+  EXPECT_NE(t.UserFile().find(
+                "\r\nBOOKMARKNAME1=Test page\r\nBOOKMARKURL1=D:\\DOCS\\GUIDE.HTM#INTRO\r\n"),
             std::string::npos);
   EXPECT_EQ(t.terminal.BellCount(), 1);  // the success cue of the save
 }
@@ -38,16 +39,15 @@ TEST(AddBookmark, CaptionsAreShortenedAndControlCharactersBlanked) {
   CommandBrowser t;
   t.ShowPage(PageFixture::Numbered(3));
   const std::string forty(40, 'a'), fortyOne(41, 'b');
-  for (const std::string& title : {forty, fortyOne, std::string("Line\r\nBGCOLOR=4\tx"),
-                                   std::string("Same")}) {
+  for (const std::string& title :
+       {forty, fortyOne, std::string("Line\r\nBGCOLOR=4\tx"), std::string("Same")}) {
     SetPageTitle(*t, title);
     AddBookmark(*t);
   }
   SetPageTitle(*t, "Same");
   AddBookmark(*t);  // the same page twice gives two items
-  EXPECT_EQ(BookmarkCaptions(t),
-            (std::vector<std::string>{forty, std::string(40, 'b') + "...", "Line  BGCOLOR=4 x",
-                                      "Same", "Same"}));
+  EXPECT_EQ(BookmarkCaptions(t), (std::vector<std::string>{forty, std::string(40, 'b') + "...",
+                                                           "Line  BGCOLOR=4 x", "Same", "Same"}));
   // Every bookmark is two lines of the file, and none of them sets a colour.
   const std::string file = t.UserFile();
   EXPECT_NE(file.find("\r\nBOOKMARKNAME3=Line  BGCOLOR=4 x\r\nBOOKMARKURL3="), std::string::npos);

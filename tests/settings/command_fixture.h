@@ -55,7 +55,9 @@ struct CommandBrowser {
     while (terminal.PendingEvents() > 0) b->forms->ProcessNextEvent();
   }
 
-  std::string UserFile() const { return testing_support::ReadFileBytes(dir.Path() / "CFG/qv-AB.cfg"); }
+  std::string UserFile() const {
+    return testing_support::ReadFileBytes(dir.Path() / "CFG/qv-AB.cfg");
+  }
 
   testing_support::TempDir dir;
   RecordingTerminal terminal;  // outlives the browser's forms engine

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "convert/convert_util.h"
 #include "platform/forms/keys.h"
 #include "settings/contents_scan.h"
 #include "settings/qvxtra.h"
@@ -14,8 +15,10 @@ namespace {
 
 using forms::kAsciiEnter;
 
+const std::string kLinkEnd = LinkCodeText(0);
+
 std::string Link(int n, const std::string& text) {
-  return "\xAE" "h" + std::to_string(n) + "\xAF" + text + "\xAE" "h0\xAF";
+  return LinkCodeText(n) + text + kLinkEnd;
 }
 
 struct ScanCase {
@@ -27,30 +30,46 @@ struct ScanCase {
 
 TEST(ContentsScan, TakesEachLinkNumberOnceWhateverItsOrderAndForm) {
   const ScanCase cases[] = {
-      {"two links on a line", 2, {Link(1, "One") + " and " + Link(2, "Two")}, {{1, "One"}, {2, "Two"}}},
-      {"a text that wraps: the later line is added after a blank", 1,
-       {"Go to " + Link(1, "the next") + "\xAE" "c0\xAF", Link(1, "page")},
+      {"two links on a line",
+       2,
+       {Link(1, "One") + " and " + Link(2, "Two")},
+       {{1, "One"}, {2, "Two"}}},
+      {"a text that wraps: the later line is added after a blank",
+       1,
+       {"Go to " + Link(1, "the next") + ColourCodeText(0), Link(1, "page")},
        {{1, "the next page"}}},
-      {"a wrapped table cell puts link 3 before link 2", 3,
+      {"a wrapped table cell puts link 3 before link 2",
+       3,
        {"\xB3" + Link(1, "A") + " \xB3" + Link(3, "C") + "\xB3", "\xB3" + Link(2, "B") + "\xB3"},
        {{1, "A"}, {2, "B"}, {3, "C"}}},
-      {"numbers of forged codes: 0, above hrefCount, none at all", 2,
-       {"\xAE" "h0\xAF" + Link(5, "Five") + Link(2, "Two") + "\xAE" "h\xAF" "x" "\xAE" "h0\xAF"},
+      {"numbers of forged codes: 0, above hrefCount, none at all",
+       2,
+       {kLinkEnd + Link(5, "Five") + Link(2, "Two") + "\xAEh\xAFx" + kLinkEnd},
        {{2, "Two"}}},
-      {"a link text of exactly mnuCTOC is a link like any", 1, {Link(1, "mnuCTOC")},
+      {"a link text of exactly mnuCTOC is a link like any",
+       1,
+       {Link(1, "mnuCTOC")},
        {{1, "mnuCTOC"}}},
-      {"codes inside the text are left out, control characters are blanks", 1,
-       {Link(1, "\xAE" "c7\xAF" "Bold\xAE" "c0\xAF\tand\rplain")}, {{1, "Bold and plain"}}},
-      {"35 characters stay, 36 are shortened", 2,
+      {"codes inside the text are left out, control characters are blanks",
+       1,
+       {Link(1, ColourCodeText(7) + "Bold" + ColourCodeText(0) + "\tand\rplain")},
+       {{1, "Bold and plain"}}},
+      {"35 characters stay, 36 are shortened",
+       2,
        {Link(1, std::string(35, 'a')), Link(2, std::string(36, 'b'))},
        {{1, std::string(35, 'a')}, {2, std::string(35, 'b') + "..."}}},
-      {"a long text over many lines stays shortened", 1,
+      {"a long text over many lines stays shortened",
+       1,
        {Link(1, std::string(30, 'c')), Link(1, std::string(30, 'd')), Link(1, "e")},
        {{1, std::string(30, 'c') + " dddd..."}}},
-      {"a link without its end code runs to the end of the line", 2,
-       {"\xAE" "h1\xAF" "Open to the end", Link(2, "Two")}, {{1, "Open to the end"}, {2, "Two"}}},
-      {"a code without its closing bracket ends the line's scan", 2,
-       {Link(1, "One") + " \xAE" "h2 broken"}, {{1, "One"}}},
+      {"a link without its end code runs to the end of the line",
+       2,
+       {LinkCodeText(1) + "Open to the end", Link(2, "Two")},
+       {{1, "Open to the end"}, {2, "Two"}}},
+      {"a code without its closing bracket ends the line's scan",
+       2,
+       {Link(1, "One") + " \xAEh2 broken"},
+       {{1, "One"}}},
       {"no links", 0, {Link(1, "forged")}, {}},
   };
   for (const ScanCase& c : cases) {
@@ -92,7 +111,8 @@ TEST(MakeTableOfContents, APageOfTwentyLinksBuildsWithoutAQuestion) {
   EXPECT_EQ(captions[0], "Link 1");
   EXPECT_EQ(captions[19], "Link 20");
   EXPECT_EQ(t->contents.tocCount, 20);
-  EXPECT_EQ(t->contents.tocTarget[20], "D:\\LINK20.HTM");  // made absolute in D:\, the current directory
+  EXPECT_EQ(t->contents.tocTarget[20],
+            "D:\\LINK20.HTM");  // made absolute in D:\, the current directory
   EXPECT_EQ(t->dos.Files().Position(1), 40);
 }
 
@@ -185,8 +205,13 @@ TEST(MakeTableOfContents, TargetsAreMadeAbsolute) {
   std::filesystem::create_directories(t.dir.Path() / "DOCS");
   t->dos.ChangeDirectory("D:\\DOCS");
   PageFixture page;
-  const std::vector<std::string> targets = {"#top", "SUB\\PAGE.HTM", "C:\\X.HTM", "/ROOT.HTM",
-                                            "..\\UP.HTM", "\xB5" "D:\\DOCS"};
+  const std::vector<std::string> targets = {"#top",
+                                            "SUB\\PAGE.HTM",
+                                            "C:\\X.HTM",
+                                            "/ROOT.HTM",
+                                            "..\\UP.HTM",
+                                            "\xB5"
+                                            "D:\\DOCS"};
   for (std::size_t n = 1; n <= targets.size(); ++n) {
     page.lines.push_back(Link(static_cast<int>(n), "Item"));
     page.links.push_back({static_cast<int>(n), targets[n - 1]});
@@ -197,15 +222,23 @@ TEST(MakeTableOfContents, TargetsAreMadeAbsolute) {
   EXPECT_EQ(std::vector<std::string>(toc.begin(), toc.end()),
             (std::vector<std::string>{"D:\\DOCS\\GUIDE.HTM#top", "D:\\DOCS\\SUB\\PAGE.HTM",
                                       "C:\\X.HTM", "D:\\ROOT.HTM", "D:\\UP.HTM",
-                                      "\xB5" "D:\\DOCS"}));
+                                      "\xB5"
+                                      "D:\\DOCS"}));
   // A listing page's targets are complete as they are.
   PageFixture listing;
   listing.lines = {Link(1, "SUB"), Link(2, "A.HTM"), ""};
-  listing.links = {{1, "\xB5" "D:\\DOCS\\SUB"}, {2, "D:\\DOCS\\A.HTM"}};
-  t.ShowPage(listing, "\xB5" "D:\\DOCS");
+  listing.links = {{1,
+                    "\xB5"
+                    "D:\\DOCS\\SUB"},
+                   {2, "D:\\DOCS\\A.HTM"}};
+  t.ShowPage(listing,
+             "\xB5"
+             "D:\\DOCS");
   t.terminal.Type("y");
   MakeTableOfContents(*t);
-  EXPECT_EQ(t->contents.tocTarget[1], "\xB5" "D:\\DOCS\\SUB");
+  EXPECT_EQ(t->contents.tocTarget[1],
+            "\xB5"
+            "D:\\DOCS\\SUB");
   EXPECT_EQ(t->contents.tocTarget[2], "D:\\DOCS\\A.HTM");
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "convert/convert_util.h"
 #include "platform/forms/keys.h"
 #include "settings/qvxtra.h"
 #include "tests/settings/command_fixture.h"
@@ -33,8 +34,12 @@ TEST(ProposedPrintName, TheExtensionOfTheLastComponentBecomesDoc) {
       {"C:\\DOCS\\REPORT.DOC", "C:\\DOCS\\REPORT.DOC.DOC"},
       {"C:\\DOCS\\report.doc#top", "C:\\DOCS\\report.DOC.DOC"},
       // A listing: the listed directory.
-      {"\xB5" "C:\\DOCS", "C:\\DOCS\\LISTING.DOC"},
-      {"\xB5" "C:\\", "C:\\LISTING.DOC"},
+      {"\xB5"
+       "C:\\DOCS",
+       "C:\\DOCS\\LISTING.DOC"},
+      {"\xB5"
+       "C:\\",
+       "C:\\LISTING.DOC"},
   };
   for (const auto& [target, proposed] : cases)
     EXPECT_EQ(ProposedPrintName(target), proposed) << target;
@@ -44,8 +49,8 @@ TEST(ProposedPrintName, TheExtensionOfTheLastComponentBecomesDoc) {
 // marker, and the empty last line; the trailer holds a link.
 PageFixture PrintedPage() {
   PageFixture page;
-  page.lines = {"\xAE" "c1\xAF" "Heading\xAE" "c0\xAF",
-                "\xAE" "h1\xAF" "Next page\xAE" "h0\xAF and more",
+  page.lines = {ColourCodeText(1) + "Heading" + ColourCodeText(0),
+                LinkCodeText(1) + "Next page" + LinkCodeText(0) + " and more",
                 std::string(300, 'x'),
                 "<[{--EOF--}]>",
                 "After the marker \xCD\xCD",
@@ -69,8 +74,7 @@ TEST(PrintToFile, WritesThePageLinesWithoutCodesUnderTheProposedName) {
   t.terminal.Char(kAsciiEnter);  // takes the proposed name
   PrintToFile(*t);
   EXPECT_NE(shown.find("Output File Name"), std::string::npos);
-  EXPECT_NE(shown.find("Enter name of output file where you want to save the"),
-            std::string::npos);
+  EXPECT_NE(shown.find("Enter name of output file where you want to save the"), std::string::npos);
   EXPECT_NE(shown.find("D:\\DOCS\\GUIDE.DOC"), std::string::npos);
   EXPECT_EQ(ReadFileBytes(t.dir.Path() / "DOCS/GUIDE.DOC"), kPrintedText);
   EXPECT_EQ(t.terminal.BellCount(), 1);  // the success cue
@@ -81,7 +85,9 @@ TEST(PrintToFile, WritesThePageLinesWithoutCodesUnderTheProposedName) {
 
 TEST(PrintToFile, AListingProposesItsDirectory) {
   CommandBrowser t;
-  t.ShowPage(PrintedPage(), "\xB5" "D:\\QV");
+  t.ShowPage(PrintedPage(),
+             "\xB5"
+             "D:\\QV");
   t.terminal.Char(kAsciiEnter);
   PrintToFile(*t);
   EXPECT_EQ(ReadFileBytes(t.dir.Path() / "QV/LISTING.DOC"), kPrintedText);

@@ -56,8 +56,9 @@ TEST(ChangeStorageDirectory, OnlyTheChangedKeyIsWrittenAndTheDirectoryIsMadeAbso
   t->dos.ChangeDirectory("D:\\CFG");
   t.Answer("..\\TMP/");
   ChangeStorageDirectory(*t, kTemporaryFiles);
-  EXPECT_TRUE(t.terminal.Saw("Your temporary files are currently set to be stored in D:\\QV. Do "
-                             "you wish to change this?"));
+  EXPECT_TRUE(
+      t.terminal.Saw("Your temporary files are currently set to be stored in D:\\QV. Do "
+                     "you wish to change this?"));
   EXPECT_TRUE(t.terminal.Saw(
       "Enter the preferred directory (including the full path) for temporary files here:"));
   EXPECT_EQ(t->storage.tempDir, "D:\\TMP");
