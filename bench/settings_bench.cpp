@@ -16,12 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_browser.h"
 #include "convert/convert_util.h"
 #include "convert/page_file.h"
 #include "core/browser.h"
 #include "core/startup.h"
-#include "platform/forms/application.h"
-#include "platform/terminal/headless_terminal.h"
 #include "settings/qvxtra.h"
 #include "ui/main_window.h"
 
@@ -122,14 +121,8 @@ int main(int argc, char** argv) {
   dir = fs::absolute(dir);
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
 
-  BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
-  environment.hostWorkingDirectory = dir.string();
-  forms::HeadlessTerminal terminal;
-  Browser b(std::move(environment));
-  b.forms = std::make_unique<forms::Application>(terminal);
-  CreateMainWindow(b);
-  b.frmDUZMain->Show();
+  BenchBrowser bench(dir);
+  Browser& b = bench.b;
 
   const fs::path linksPage = dir / "links.pg", longPage = dir / "long.pg";
   const fs::path toolOutput = dir / "tool.out", printout = dir / "printout.doc";
@@ -153,7 +146,7 @@ int main(int argc, char** argv) {
   theirs.clear();
   for (int round = 0; round < rounds; ++round) {
     fs::remove(printout);
-    terminal.Char(13);  // takes the name proposed
+    bench.terminal.Char(13);  // takes the name proposed
     ours.push_back(Milliseconds([&] { PrintPage(b, kPrintToFile, "D:\\printout.doc"); }));
     fs::remove(toolOutput);
     theirs.push_back(Milliseconds([&] {

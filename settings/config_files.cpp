@@ -1,23 +1,6 @@
 #include "core/browser.h"
 #include "settings/config_text.h"
 
-dos::Error ReadSharedLines(Browser& b, const std::string& path, std::vector<std::string>& lines) {
-  dos::FileTable& files = b.dos.Files();
-  const int number = files.FreeFile();
-  if (number == 0) return dos::Error::TooManyFiles;
-  dos::Error error = b.dos.Open(number, path, dos::OpenMode::Input);
-  if (error != dos::Error::None) return error;
-  error = files.Lock(number, false);
-  if (error == dos::Error::None) {
-    std::string line;
-    while ((error = files.LineInput(number, line)) == dos::Error::None) lines.push_back(line);
-    if (error == dos::Error::InputPastEnd) error = dos::Error::None;
-    files.Unlock(number);
-  }
-  files.Close(number);
-  return error;
-}
-
 namespace {
 
 // The lines of a text: CR LF, a lone LF or a lone CR ends each; a last line without an ending
@@ -38,6 +21,28 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 }  // namespace
+
+dos::Error ReadSharedBytes(Browser& b, const std::string& path, std::string& bytes) {
+  dos::FileTable& files = b.dos.Files();
+  const int number = files.FreeFile();
+  if (number == 0) return dos::Error::TooManyFiles;
+  dos::Error error = b.dos.Open(number, path, dos::OpenMode::BinaryRead);
+  if (error != dos::Error::None) return error;
+  error = files.Lock(number, false);
+  if (error == dos::Error::None) {
+    error = files.Read(number, static_cast<std::size_t>(files.Length(number)), bytes);
+    files.Unlock(number);
+  }
+  files.Close(number);
+  return error;
+}
+
+dos::Error ReadSharedLines(Browser& b, const std::string& path, std::vector<std::string>& lines) {
+  std::string bytes;
+  const dos::Error error = ReadSharedBytes(b, path, bytes);
+  if (error == dos::Error::None) lines = SplitLines(bytes);
+  return error;
+}
 
 dos::Error RewriteLines(Browser& b, const std::string& path,
                         const std::function<void(std::vector<std::string>&)>& change,

@@ -13,8 +13,10 @@ struct Browser;
 // Upper case of the ASCII letters only, as DOS compares names and keys.
 std::string UpperAscii(std::string text);
 
-// Reads every line of a text file under a shared lock, so a writer holding the exclusive
-// lock is never seen half-way. None on success.
+// Reads a whole file under a shared lock, so a writer holding the exclusive lock is never
+// seen half-way. None on success.
+dos::Error ReadSharedBytes(Browser& b, const std::string& path, std::string& bytes);
+// The same, split into lines (CR LF, a lone LF or a lone CR ends each).
 dos::Error ReadSharedLines(Browser& b, const std::string& path, std::vector<std::string>& lines);
 
 // Permission bits of a configuration file made anew: the user's own file is private, the

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/browser.h"
+#include "settings/config_text.h"
 #include "settings/first_page_dialog.h"
 
 namespace {
@@ -13,20 +14,6 @@ constexpr std::size_t kRecordSize = 110;
 constexpr std::size_t kNameSize = 8;
 // Stockpile files are shared by every user of the installation.
 constexpr unsigned kStockpileFileMode = 0666;
-
-// Reads a whole file; under a shared lock, so that an index being added to is read whole.
-dos::Error ReadWhole(Browser& b, const std::string& path, std::string& bytes) {
-  dos::FileTable& files = b.dos.Files();
-  const int number = files.FreeFile();
-  if (number == 0) return dos::Error::TooManyFiles;
-  dos::Error error = b.dos.Open(number, path, dos::OpenMode::BinaryRead);
-  if (error != dos::Error::None) return error;
-  error = files.Lock(number, false);
-  if (error == dos::Error::None)
-    error = files.Read(number, static_cast<std::size_t>(files.Length(number)), bytes);
-  files.Close(number);
-  return error;
-}
 
 dos::Error WriteWhole(Browser& b, const std::string& path, const std::string& bytes) {
   return b.dos.ReplaceFile(
@@ -56,13 +43,13 @@ dos::Error CopyStockpile(Browser& b, const std::string& from, const std::string&
       b.dos.FileExists(newIndex))
     return dos::Error::None;
   std::string index;
-  dos::Error error = ReadWhole(b, oldIndex, index);
+  dos::Error error = ReadSharedBytes(b, oldIndex, index);
   if (error != dos::Error::None) return error;
   for (const std::string& name : CopyNames(index)) {
     const std::string source = Joined(from, name), copy = Joined(to, name);
     if (b.dos.FileExists(copy) || !b.dos.FileExists(source)) continue;
     std::string bytes;
-    if ((error = ReadWhole(b, source, bytes)) != dos::Error::None ||
+    if ((error = ReadSharedBytes(b, source, bytes)) != dos::Error::None ||
         (error = WriteWhole(b, copy, bytes)) != dos::Error::None)
       return error;
   }

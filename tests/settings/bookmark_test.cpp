@@ -65,8 +65,8 @@ TEST(AddBookmark, WithoutAPageOnlyTheErrorCuePlays) {
 }
 
 // A configuration directory the user may not write: the old file stays byte for byte, the
-// user is told which file and why, the new bookmark stays in the menu, and the program goes
-// on (it literally ended here).
+// user is told which file and why, the new bookmark and the other changes stay for this run,
+// and the program goes on (it literally ended here).
 TEST(AddBookmark, ASaveThatFailsKeepsTheFileAndTheBookmark) {
   CommandBrowser t;
   const std::string old = "BGCOLOR=1\r\nBOOKMARKNAME1=Old\r\nBOOKMARKURL1=D:\\OLD.HTM\r\n";
@@ -76,34 +76,19 @@ TEST(AddBookmark, ASaveThatFailsKeepsTheFileAndTheBookmark) {
   t.ShowPage(PageFixture::Numbered(3));
   testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
     chmod(file.parent_path().c_str(), 0555);
+    t->settings.colorH1 = 9;
     t.terminal.Char(forms::kAsciiEnter);
     AddBookmark(*t);
     EXPECT_TRUE(
         t.terminal.Saw("Your settings cannot be saved in D:\\CFG\\qv-AB.cfg: Permission denied"));
     EXPECT_EQ(t.terminal.BellCount(), 1);  // the error cue
     EXPECT_EQ(BookmarkCaptions(t), (std::vector<std::string>{"Old", "Test page"}));
+    EXPECT_EQ(t->settings.bookmarkUrl[2], "D:\\DOCS\\PAGE.HTM");
+    EXPECT_EQ(t->settings.colorH1, 9);
     EXPECT_EQ(t.terminal.PendingEvents(), 0);
   });
   EXPECT_EQ(testing_support::ReadFileBytes(file), old);
   EXPECT_EQ(fs::directory_iterator(file.parent_path())->path(), file);  // no scratch file left
-}
-
-TEST(SaveUserConfig, AReadOnlyDirectoryKeepsTheOldFileByteForByte) {
-  CommandBrowser t;
-  const std::string old = "FGCOLOR=2\r\nH1=12\r\n";
-  const fs::path file = t.dir.Write("CFG/qv-AB.cfg", old);
-  std::string startArg = "[";
-  LoadUserConfig(*t, startArg);
-  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
-    chmod(file.parent_path().c_str(), 0555);
-    t->settings.colorH1 = 9;
-    t.terminal.Char(forms::kAsciiEnter);
-    EXPECT_FALSE(SaveUserConfig(*t));
-    EXPECT_TRUE(t.terminal.Saw("cannot be saved in D:\\CFG\\qv-AB.cfg: Permission denied"));
-    EXPECT_EQ(t.terminal.BellCount(), 1);
-    EXPECT_EQ(t->settings.colorH1, 9);
-  });
-  EXPECT_EQ(testing_support::ReadFileBytes(file), old);
 }
 
 }  // namespace
