@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "bench/bench_browser.h"
-#include "convert/convert_util.h"
-#include "convert/page_file.h"
 #include "core/browser.h"
-#include "core/startup.h"
+#include "core/first_page.h"
+#include "page/line_codes.h"
+#include "page/page_file.h"
 #include "settings/qvxtra.h"
 #include "ui/main_window.h"
 

@@ -9,7 +9,6 @@
 #include "settings/qvstart.h"
 #include "settings/qvxtra.h"
 #include "ui/main_window.h"
-#include "ui/page_title.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void AddBookmark(Browser& b) {
     forms::MenuArray& items = *w.mnuPBM;
     const int n = s.bookmarkCount + 1;
     forms::MenuItem& item = n == 1 ? items[1] : items.Add(n);
-    item.SetCaption(Shortened(BlankControls(PageTitle(b)), kBookmarkCaptionLimit));
+    item.SetCaption(Shortened(BlankControls(b.page.pageTitle), kBookmarkCaptionLimit));
     item.visible = true;
     w.mnuPSep1->visible = true;
     s.bookmarkUrl.Resize(n);

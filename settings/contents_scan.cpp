@@ -1,32 +1,30 @@
 #include "settings/contents_scan.h"
 
-#include "convert/convert_util.h"
-#include "convert/dump.h"
+#include "page/line_codes.h"
 #include "settings/menu_text.h"
 
 namespace {
 
-constexpr std::string_view kLinkStart = "\xAEh";
-constexpr std::string_view kLinkEnd = "\xAEh0\xAF";
+// A link's end code «h0» at or after `from`; nothing when the line holds none.
+std::optional<LineCode> LinkEnd(std::string_view line, std::size_t from) {
+  for (auto code = NextCode(line, from); code; code = NextCode(line, code->end))
+    if (code->Is('h') && code->number == 0) return code;
+  return std::nullopt;
+}
 
 }  // namespace
 
 void ContentsScan::AddLine(std::string_view line) {
   std::size_t at = 0;
-  while ((at = line.find(kLinkStart, at)) != std::string_view::npos) {
-    std::size_t digits = at + kLinkStart.size();
-    const int link = CodeNumber(line, digits);
-    const std::size_t close = line.find(kCodeEnd, at);
-    if (close == std::string_view::npos) return;
-    if (link == 0) {  // an end code without a start
-      at = close + 1;
-      continue;
-    }
-    const std::size_t end = line.find(kLinkEnd, close + 1);
-    const std::size_t textEnd = end == std::string_view::npos ? line.size() : end;
-    if (link <= hrefCount_) AddText(link, line.substr(close + 1, textEnd - close - 1));
-    if (end == std::string_view::npos) return;
-    at = end + kLinkEnd.size();
+  for (auto code = NextCode(line); code; code = NextCode(line, at)) {
+    at = code->end;
+    // Colour codes, end codes without a start and damaged codes name no link.
+    if (!code->Is('h') || code->number == 0) continue;
+    const std::optional<LineCode> end = LinkEnd(line, at);
+    const std::size_t textEnd = end ? end->start : line.size();
+    if (code->number <= hrefCount_)
+      AddText(code->number, VisibleText(line.substr(at, textEnd - at)));
+    at = end ? end->end : line.size();
   }
 }
 
@@ -35,7 +33,7 @@ void ContentsScan::AddText(int link, std::string_view text) {
   std::string& caption = entry->second;
   if (caption.size() > kCaptionLimit) return;
   if (!isNew) caption += ' ';
-  caption += BlankControls(WithoutCodes(std::string(text)));
+  caption += BlankControls(text);
   if (caption.size() > kCaptionLimit + 1) caption.resize(kCaptionLimit + 1);
 }
 

@@ -1,8 +1,8 @@
 #include "settings/page_on_screen.h"
 
-#include "convert/page_file.h"
 #include "core/browser.h"
 #include "core/cues.h"
+#include "page/line_reader.h"
 
 bool RequirePage(Browser& b) {
   const HistoryState& h = b.history;
@@ -28,9 +28,10 @@ void ForEachPageLine(Browser& b, const std::function<void(const std::string& lin
   dos::FileTable& files = b.dos.Files();
   const std::int64_t position = files.Position(1);
   files.Seek(1, 1);
+  LineReader reader(files);
   int readerState = kReaderRestart;
   for (int line = 1; line <= b.page.pageLineCount; ++line) {
-    std::string text = ReadPageLine(b, 1, readerState);
+    std::string text = reader.ReadPageLine(1, readerState);
     // At the end the reader returns what followed the last line break, which is no line
     // when it is empty.
     if (readerState == kReaderEnd && text.empty()) break;

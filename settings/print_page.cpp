@@ -3,10 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "convert/convert_util.h"
-#include "convert/dump.h"
 #include "core/browser.h"
 #include "core/cues.h"
+#include "page/line_codes.h"
 #include "platform/forms/application.h"
 #include "settings/page_on_screen.h"
 #include "settings/print_output.h"
@@ -52,7 +51,7 @@ std::unique_ptr<PrintOutput> OpenOutput(Browser& b, int mode, const std::string&
 int WritePageLines(Browser& b, PrintOutput& output) {
   int failed = 0;
   ForEachPageLine(b, [&](const std::string& line) {
-    const std::string text = line.find(kCodeStart) == std::string::npos ? line : WithoutCodes(line);
+    const std::string text = VisibleText(line);
     std::string_view rest = text;
     do {
       const std::string_view piece = rest.substr(0, kOutputWidth);

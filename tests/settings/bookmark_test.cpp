@@ -7,7 +7,7 @@
 #include "settings/qvstart.h"
 #include "settings/qvxtra.h"
 #include "tests/settings/command_fixture.h"
-#include "ui/page_title.h"
+#include "core/page_title.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/browser.h"
-#include "core/startup.h"
+#include "core/first_page.h"
 #include "platform/forms/application.h"
 #include "tests/core/page_fixture.h"
 #include "tests/settings/settings_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "convert/convert_util.h"
+#include "page/line_codes.h"
 #include "platform/forms/keys.h"
 #include "settings/contents_scan.h"
 #include "settings/qvxtra.h"

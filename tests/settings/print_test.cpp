@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "convert/convert_util.h"
+#include "page/line_codes.h"
 #include "platform/forms/keys.h"
 #include "settings/qvxtra.h"
 #include "tests/settings/command_fixture.h"
