@@ -2,6 +2,7 @@
 
 #include "core/browser.h"
 #include "platform/cp437.h"
+#include "platform/printer.h"
 
 namespace {
 

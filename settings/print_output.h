@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
-
 struct Browser;
 
 class PrintOutput {

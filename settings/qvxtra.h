@@ -1,7 +1,8 @@
 #pragma once
 // Keeping, listing, printing and moving what the user has: bookmarks, the table of contents
 // built from a page's links, printing to the printer or a file, and the storage directories
-// dialog. Each command does nothing but play the error cue when no page is on the screen.
+// dialog. The commands that work on the page on screen do nothing but play the error cue
+// when there is none.
 
 #include <string>
 
