@@ -38,7 +38,8 @@ std::string TypedDirectory(Browser& b, const std::string& answer) {
 }
 
 bool SameDirectory(Browser& b, const std::string& one, const std::string& other) {
-  return UpperAscii(one) == UpperAscii(other) || b.dos.HostPath(one) == b.dos.HostPath(other);
+  const auto host = b.dos.HostPath(one);
+  return UpperAscii(one) == UpperAscii(other) || (host && host == b.dos.HostPath(other));
 }
 
 // A new stockpile directory gets the pages of the old one first; false when they cannot be
@@ -52,10 +53,21 @@ bool MoveStockpileTo(Browser& b, const std::string& directory) {
   return false;
 }
 
-// The user's own file goes to the new configuration directory at once; the other users'
-// files stay where they are, and the message says where, so they can be moved.
-void MoveConfigurationFrom(Browser& b, const std::string& old) {
-  if (!SaveUserConfig(b) || SameDirectory(b, old, b.storage.configDir)) return;
+// The user's own file goes to a new configuration directory at once; false (the save has
+// said why) when it cannot be written there, and the directory stays as it was, so that no
+// user's configuration is sent where it cannot be kept.
+bool MoveConfigurationTo(Browser& b, const std::string& directory) {
+  const std::string old = b.storage.configDir;
+  b.storage.configDir = directory;
+  if (SaveUserConfig(b)) return true;
+  b.storage.configDir = old;
+  return false;
+}
+
+// The other users' files stay where they were; the message says where, so that whoever
+// looks after the installation can move them.
+void ReportOtherConfigurations(Browser& b, const std::string& old) {
+  if (SameDirectory(b, old, b.storage.configDir)) return;
   b.forms->MsgBox("Your configuration file is now kept in " + b.storage.configDir +
                       ". The configuration files of other users stay in " + old +
                       " until they are moved there.",
@@ -82,12 +94,13 @@ void ChangeStorageDirectory(Browser& b, int kind) {
     Refuse(b, answer + " is not a valid directory. Try again.");
     return;
   }
-  if (kind == kStockpileFiles && !MoveStockpileTo(b, directory)) return;
   const std::string old = current;
+  if (kind == kStockpileFiles && !MoveStockpileTo(b, directory)) return;
+  if (kind == kConfigurationFiles && !MoveConfigurationTo(b, directory)) return;
   current = directory;
   // This run's copies and their index records stay together in the new directory.
   if (kind == kStockpileFiles) b.storage.stockpileIndexPath = directory + "\\QVPF.LST";
   if (!RecordStorageDirectory(b, kind))
     Refuse(b, "You lack network rights to change the directory configuration file.");
-  if (kind == kConfigurationFiles) MoveConfigurationFrom(b, old);
+  if (kind == kConfigurationFiles) ReportOtherConfigurations(b, old);
 }

@@ -182,6 +182,22 @@ TEST(ChangeStorageDirectory, TheUsersOwnFileGoesToTheNewConfigurationDirectoryAt
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
 }
 
+// A configuration directory where the user's file cannot be kept is not given to everyone.
+TEST(ChangeStorageDirectory, AConfigurationDirectoryThatCannotTakeTheFileIsRefused) {
+  StorageBrowser t;
+  fs::create_directories(t.dir.Path() / "LOCKED");
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
+    chmod((t.dir.Path() / "LOCKED").c_str(), 0555);
+    t.Answer("D:\\LOCKED");
+    t.terminal.Char(kAsciiEnter);
+    ChangeStorageDirectory(*t, kConfigurationFiles);
+    EXPECT_EQ(t->storage.configDir, "D:\\CFG");
+    EXPECT_TRUE(t.terminal.Saw("cannot be saved in D:\\LOCKED\\qv-AB.cfg: Permission denied"));
+    EXPECT_EQ(t.terminal.PendingEvents(), 0);
+  });
+  EXPECT_EQ(t.DirectoryFile(), kDirectoryFile);
+}
+
 TEST(ChangeStorageDirectory, ADirectoryFileThatCannotBeWrittenKeepsTheChangeForThisRun) {
   StorageBrowser t;
   testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {
