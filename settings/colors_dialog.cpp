@@ -62,8 +62,7 @@ ColorsDialog::ColorsDialog(Browser& b) : forms::Form(*b.forms, "Colors"), b_(b) 
   fraSample.Move(0, 1, 52, 13);
   cmdSave.Move(1, 14, 25, 3);
   for (forms::Control* control :
-       {static_cast<forms::Control*>(&lstColors), static_cast<forms::Control*>(&fraSample),
-        static_cast<forms::Control*>(&cmdSave)}) {
+       std::initializer_list<forms::Control*>{&lstColors, &fraSample, &cmdSave}) {
     control->foreColor = foreColor;
     control->backColor = backColor;
   }
