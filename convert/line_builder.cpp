@@ -168,7 +168,9 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
   }
   const bool carriedCodes = s.lineCodes && carried.find(kCodeStart) != std::string::npos;
   OutputLine(sc.b, s, sc.output);
-  if (runWasPending) sc.runStart = restartAt;
+  // A line cut where it has no blank carries nothing and leaves no run, so white space
+  // right after it is white space at the start of a line: it disappears.
+  sc.runStart = runWasPending && blank != std::string::npos ? restartAt : kNoRun;
   s.line = std::move(carried);
   s.lineCodes = carriedCodes;
   s.lineLength = counted;
