@@ -229,19 +229,20 @@ Step AfterCharacter(Scanner& sc, std::size_t current) {
   return Step::kNext;
 }
 
-// White space outside preformatted text collapses to one blank.
+// White space outside preformatted text collapses to one blank. Where no run is pending it
+// is dropped and leaves the white-space flag as it was: a <BR> after the line feed and
+// indentation that follow another <BR> still makes its empty line.
 void TakeWhiteSpace(Scanner& sc, std::size_t at, char c) {
   ParserState& s = sc.s;
-  if (sc.runStart != kNoRun) {
-    if (s.whiteSpace) {
-      CopyRun(sc, at);
-    } else if (c == ' ') {
-      ++s.lineLength;
-    } else {
-      CopyRun(sc, at);
-      s.line += ' ';
-      ++s.lineLength;
-    }
+  if (sc.runStart == kNoRun) return;
+  if (s.whiteSpace) {
+    CopyRun(sc, at);
+  } else if (c == ' ') {
+    ++s.lineLength;
+  } else {
+    CopyRun(sc, at);
+    s.line += ' ';
+    ++s.lineLength;
   }
   s.whiteSpace = true;
 }

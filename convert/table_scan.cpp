@@ -176,9 +176,9 @@ void PortionScanner::OpenCell(const std::string& tagText, bool header) {
     double share = ReadDecimal(width) / 100;
     m.percentage = share < 0.05 ? 0 : share;
   }
+  // White space right after the cell tag is no part of the cell's text, but it is measured
+  // like any white space that does not follow other white space.
   out_.rows.back().cells.push_back(TableCell{header ? "<B>" : "", cellAlignment_});
-  // White space right after the cell tag is no part of the cell's text.
-  whiteSpace_ = true;
 }
 
 void PortionScanner::OrdinaryInCell() {
@@ -261,8 +261,9 @@ void PortionScanner::TakeTag(std::size_t gt) {
   } else if (caption && CaptionEnd(gt + 1) != std::string_view::npos) {
     std::size_t end = CaptionEnd(gt + 1);
     std::string_view inner = text_.substr(gt + 1, end - gt - 1);
-    std::size_t first = inner.find_first_not_of(" \r\n\t");
-    std::size_t last = inner.find_last_not_of(" \r\n\t");
+    // Blanks are trimmed, line breaks are not: one at the end is the blank it becomes.
+    std::size_t first = inner.find_first_not_of(" \t");
+    std::size_t last = inner.find_last_not_of(" \t");
     TableCaption caption;
     if (first != std::string_view::npos) caption.text = inner.substr(first, last - first + 1);
     if (GetAttribute(tagText_, "VALIGN") == "BOTTOM" || GetAttribute(tagText_, "ALIGN") == "BOTTOM")
