@@ -10,6 +10,10 @@
 inline constexpr char kCodeStart = '\xAE';
 inline constexpr char kCodeEnd = '\xAF';
 inline constexpr std::string_view kCrLf = "\r\n";
+// Scripts and style sheets are no text: a SCRIPT or STYLE start tag hides everything up to
+// its own end tag, found ignoring case.
+inline constexpr std::string_view kScriptEnd = "</SCRIPT>";
+inline constexpr std::string_view kStyleEnd = "</STYLE>";
 
 // A code's text, made in one piece (it fits a short string's own room).
 inline std::string CodeText(char letter, int number) {
