@@ -88,6 +88,13 @@ TEST(TableLayout, SmallTablesGiveTheirPageLines) {
        "<TABLE BORDER><TR><TD>a</TD></TR><TR><TD>b",
        {"┌────┐", "│ a  │", "├────┤", "│ b  │", "└────┘"}},
       {"a table with no rows", "<TABLE BORDER></TABLE>", {"┌────┐", "│    │", "└────┘"}},
+      {"THEAD is no header cell: it gives no row of its own",
+       "<TABLE BORDER><THEAD><TR><TH>h</TH></TR></THEAD><TR><TD>d</TD></TR></TABLE>",
+       {"┌────┐", "│ «c7»h«c0»  │", "├────┤", "│ d  │", "└────┘"}},
+      {"raw page code brackets in a cell are shown as text",
+       "<TABLE BORDER><TR><TD>\xAE"
+       "c7\xAF</TD></TR><TR><TD>abcdefgh</TD></TR></TABLE>",
+       {"┌──────────┐", "│ <<c7>>   │", "├──────────┤", "│ abcdefgh │", "└──────────┘"}},
       {"text before and after",
        "before<TABLE BORDER><TR><TD>x</TABLE>after",
        {"before", "┌────┐", "│ x  │", "└────┘", "after"}},
