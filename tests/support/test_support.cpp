@@ -1,5 +1,9 @@
 #include "tests/support/test_support.h"
 
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -58,6 +62,41 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void GiveTreeTo(const std::filesystem::path& tree, uid_t user) {
+  std::error_code ignored;
+  lchown(tree.c_str(), user, user);
+  for (auto& entry : std::filesystem::recursive_directory_iterator(tree, ignored))
+    lchown(entry.path().c_str(), user, user);
+}
+
+}  // namespace
+
+void RunAsUnprivilegedUser(const std::filesystem::path& tree, const std::function<void()>& body) {
+  const bool root = geteuid() == 0;
+  if (root) GiveTreeTo(tree, kNobody);
+  std::fflush(nullptr);
+  pid_t child = fork();
+  ASSERT_GE(child, 0) << "fork failed";
+  if (child == 0) {
+    if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+    body();
+    std::fflush(nullptr);
+    // _Exit: the child must not run the parent's exit handlers (the test runner's, the
+    // sanitizers' leak check of memory the parent owns).
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (root) GiveTreeTo(tree, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged case did not end normally";
+  EXPECT_NE(WEXITSTATUS(status), 2) << "the unprivileged user could not be taken";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged case failed (its messages are above)";
 }
 
 }  // namespace testing_support

@@ -3,6 +3,7 @@
 // small file helpers.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -42,5 +43,12 @@ class ScratchTmpDir {
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Runs `body` in a child process as a user without privileges, so that a test of a refused
+// write means the same as root (CI) as it does for a user: as root the child takes the uid
+// and gid of "nobody" (65534), after `tree` has been given to that user so the test can still
+// reach its own files. The body's failed expectations are reported by the child; the parent
+// fails when the child did.
+void RunAsUnprivilegedUser(const std::filesystem::path& tree, const std::function<void()>& body);
 
 }  // namespace testing_support
