@@ -9,20 +9,12 @@
 #include <vector>
 
 #include "convert/table_layout.h"
-#include "platform/cp437.h"
 #include "tests/convert/convert_support.h"
 
 namespace {
 
 std::string Document(const std::string& body) {
   return "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY>" + body + "</BODY></HTML>";
-}
-
-std::vector<std::string> Shown(const Converted& page) {
-  std::vector<std::string> lines;
-  for (const std::string& line : page.check.pageLines) lines.push_back(cp437::ToUtf8(line));
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
 }
 
 TEST(HiddenText, ScriptsAndStyleSheetsShowNothing) {

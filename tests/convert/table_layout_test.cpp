@@ -12,19 +12,9 @@
 #include "convert/progress.h"
 #include "convert/table_layout.h"
 #include "convert/table_scan.h"
-#include "platform/cp437.h"
 #include "tests/convert/convert_support.h"
 
 namespace {
-
-// The page lines as the screen shows them (box lines and codes as their glyphs), without
-// the empty lines at the end.
-std::vector<std::string> Shown(const Converted& page) {
-  std::vector<std::string> lines;
-  for (const std::string& line : page.check.pageLines) lines.push_back(cp437::ToUtf8(line));
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
 
 std::string Document(const std::string& body) {
   return "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY>" + body + "</BODY>";

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "convert/table_layout.h"
-#include "platform/cp437.h"
 #include "tests/convert/convert_support.h"
 
 namespace {
@@ -17,13 +16,6 @@ struct Case {
   std::string body;                // goes between <HTML><BODY> and </BODY></HTML>
   std::vector<std::string> lines;  // as the screen shows them, without the empty last ones
 };
-
-std::vector<std::string> Shown(const Converted& page) {
-  std::vector<std::string> lines;
-  for (const std::string& line : page.check.pageLines) lines.push_back(cp437::ToUtf8(line));
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
 
 void ExpectPages(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
