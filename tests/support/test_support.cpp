@@ -10,8 +10,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "page/line_codes.h"
-
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -64,16 +62,6 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-std::string VisibleText(std::string_view line) {
-  std::string text;
-  std::size_t at = 0;
-  for (auto code = NextCode(line); code; code = NextCode(line, at)) {
-    text.append(line.substr(at, code->start - at));
-    at = code->end;
-  }
-  return text.append(line.substr(at));
 }
 
 namespace {

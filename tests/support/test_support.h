@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace testing_support {
 
@@ -44,9 +43,6 @@ class ScratchTmpDir {
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
-
-// The visible text of a page line: its codes left out.
-std::string VisibleText(std::string_view line);
 
 // Runs `body` in a child process as a user without privileges, so that a test of a refused
 // write means the same as root (CI) as it does for a user: as root the child takes the uid
