@@ -21,10 +21,7 @@ void StartPageTables(ConversionContext& cx, int maxWidth) {
 
 void ConvertHtml(Browser& b, const std::string& sourcePath) {
   PageConversion page(b);
-  ConvertHtml(page.Context(), sourcePath);
-}
-
-void ConvertHtml(ConversionContext& cx, const std::string& sourcePath) {
+  ConversionContext& cx = page.Context();
   ConvertState& c = cx.convert;
   StartPageTables(cx, kPageWidth - 1);
   cx.effects.ShowProgress(sourcePath);

@@ -18,10 +18,7 @@ constexpr std::size_t kLookahead = kLineWidth + 2;
 
 void ConvertText(Browser& b, const std::string& sourcePath) {
   PageConversion page(b);
-  ConvertText(page.Context(), sourcePath);
-}
-
-void ConvertText(ConversionContext& cx, const std::string& sourcePath) {
+  ConversionContext& cx = page.Context();
   ConvertState& c = cx.convert;
   StartPageTables(cx, kPageWidth);
   ParserState counting;

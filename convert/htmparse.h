@@ -46,6 +46,11 @@ std::string_view AttributeValue(std::string_view tagText, std::string_view name)
 void StartListLevel(int type, int level, ParserState& state);
 // Advances the counter of list level `level`; returns its type and the new value.
 void NextListLabel(int level, ParserState& state, int& type, int& value);
+// The title of the document a FRAME names (found through `dos`), read from its head, which
+// also makes it the page's title; a fixed text when there is none. The page's own
+// conversion gives a FRAME its title so.
+std::string ReadFrameTitle(ConversionContext& cx, const dos::DosSystem& dos,
+                           const std::string& source);
 
 // --- Line building ---
 
@@ -62,11 +67,6 @@ ChunkEnd ParseChunk(ConversionContext& cx, std::string& text, std::string& outpu
                     ParserState& state);
 // Finishes the line being built as a page line (also an empty one).
 void OutputLine(ConversionContext& cx, ParserState& state, std::string& output);
-
-// The title of the document a FRAME names, read from its head (which also makes it the page's
-// title), or the text for a missing one. The page's own effect of a FRAME's title.
-std::string ReadFrameTitle(ConversionContext& cx, const dos::DosSystem& dos,
-                           const std::string& source);
 
 // --- Conversion drivers ---
 
@@ -87,8 +87,6 @@ void StartPageTables(ConversionContext& cx, int maxWidth);
 // Convert the source open as file 2 into the page file open as file 1, then close both.
 void ConvertHtml(Browser& b, const std::string& sourcePath);
 void ConvertText(Browser& b, const std::string& sourcePath);
-void ConvertHtml(ConversionContext& cx, const std::string& sourcePath);
-void ConvertText(ConversionContext& cx, const std::string& sourcePath);
 
 // What the first bytes of a file look like: 1 HTML, 2 text, 3 binary (the message has
 // been shown then).
