@@ -1,5 +1,6 @@
 #include "convert/page_file.h"
 
+#include "convert/htmparse.h"
 #include "core/browser.h"
 #include "ui/page_title.h"
 
@@ -53,7 +54,25 @@ void WriteTrailer(Browser& b) {
   record.links.WriteLines(files, 1);
   files.Print(1, "Target Info: " + FramedNumber(record.anchorCount()));
   record.anchors.WriteLines(files, 1);
-  files.Close(1);
+  b.convert.pageFileError = files.Close(1);
+}
+
+bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write) {
+  // Beside the page file, so that the rename stays on one file system; named for the user,
+  // so that users rebuilding one shared page at once never write the same scratch file.
+  const std::string scratch = pageFile + "~" + b.storage.userInitials;
+  dos::Error error = b.dos.Open(1, scratch, dos::OpenMode::Output);
+  if (error == dos::Error::None) {
+    b.convert.pageFileError = dos::Error::None;
+    write();
+    error = b.convert.pageFileError;
+  }
+  if (error == dos::Error::None) error = b.dos.RenameFile(scratch, pageFile);
+  if (error == dos::Error::None) return true;
+  b.dos.Files().Close(1);
+  b.dos.RemoveFile(scratch);
+  ConversionMessage(b, pageFile + " cannot be written: " + dos::ErrorText(error) + ".");
+  return false;
 }
 
 std::string ReadPageLine(Browser& b, int file, int& readerState) {

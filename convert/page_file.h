@@ -4,6 +4,7 @@
 // the converter's lines by the same rules, as they come); every writer ends with WriteTrailer.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct Browser;
@@ -32,6 +33,12 @@ void CountPageLine(Browser& b, const std::string& output);
 // Writes the empty line, the end marker and the trailer (title from the main window's
 // caption, the tables from the page state) to file 1, then closes file 1.
 void WriteTrailer(Browser& b);
+
+// Writes a page file whole or not at all: `write` writes the page lines and the trailer to
+// file 1, which is open for output on a scratch file beside `pageFile`; the scratch file
+// replaces `pageFile` only when every byte of it was written. Otherwise the message names
+// `pageFile` and the reason, false is returned and `pageFile` is as it was.
+bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write);
 
 // The next line of an open file without its CR LF, read in 4096-byte pieces. A final Ctrl-Z
 // is dropped. With readerState -999 the returned text is not a line.

@@ -1,4 +1,5 @@
 #include "core/browser.h"
+#include "core/navigate.h"
 #include "core/startup.h"
 #include "platform/forms/application.h"
 #include "settings/qvstart.h"
@@ -21,5 +22,5 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   CreateMainWindow(b);
   LoadUserConfig(b, storage.startArg);
   b.frmDUZMain->Show();
-  if (storage.startArg != "[") OpenFirstPage(b, storage.startArg);
+  if (storage.startArg != "[") NavigateTo(b, storage.startArg);
 }

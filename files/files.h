@@ -32,6 +32,16 @@ int GetFileAttributes(Browser& b, const std::string& name);
 // is fatal: a message, then EndProgram.
 void GetFileTimeStamp(Browser& b, const std::string& path, dos::DosTime& stamp);
 
-// -1 when the second file's stamp is the same as or later than the first's, 0 when the first
-// is newer.
+// -1 when the second file was written at the same time as the first or later (full
+// modification times, to the nanosecond), 0 when the first is newer or either time cannot
+// be read: a page file is then built again rather than trusted.
 int IsNotOlder(Browser& b, const std::string& first, const std::string& second);
+
+enum class FileSearch { Found, NotFound, Failed };
+
+// Looks for a file by a directory search, as opening it will find it: Found sets `found` to
+// the path with its last name spelt as the file system spells it (index.html for
+// "Index.HTM"). Plain, read-only and hidden files count; directories and devices, pipes or
+// sockets do not. Failed when the path cannot be searched at all: wildcards or a NUL byte
+// in it, or a drive that is not there.
+FileSearch SearchFile(Browser& b, const std::string& path, std::string& found);

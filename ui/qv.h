@@ -21,6 +21,11 @@ void PageWheel(Browser& b, int steps);
 // reaches the configuration file with its next save.
 void SetStockpileMode(Browser& b, int mode);
 
+// The Open File command: the file chosen in the file open dialog is shown.
+void OpenFileCommand(Browser& b);
+// The Browse Intranet command: the listing of the current directory is shown.
+void BrowseIntranetCommand(Browser& b);
+
 // The About command: the program's name and version.
 void ShowAbout(Browser& b);
 

@@ -155,6 +155,11 @@ std::optional<std::string> DosSystem::HostPath(const std::string& dosPath) const
   return resolved->hostPath;
 }
 
+std::string DosSystem::TypedPath(const std::string& typed) const {
+  if (typed.empty() || typed[0] != '/') return typed;
+  return DosPath(HostNameOf(typed)).value_or(typed);
+}
+
 std::optional<std::string> DosSystem::DosPath(const std::string& hostPath) const {
   const std::string normal = NormalHostPath(hostPath);
   if (normal.empty()) return std::nullopt;
