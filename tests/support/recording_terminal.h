@@ -25,6 +25,8 @@ class RecordingTerminal : public forms::HeadlessTerminal {
     }
     screens_.push_back(joined);
   }
+  // The screens shown so far, each as one line of text.
+  const std::vector<std::string>& Screens() const { return screens_; }
   // Whether any screen shown so far held the text.
   bool Saw(const std::string& text) const {
     for (const std::string& screen : screens_) {

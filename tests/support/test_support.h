@@ -3,6 +3,7 @@
 // small file helpers.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -42,5 +43,10 @@ class ScratchTmpDir {
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Runs `body` in a child process that first drops to the unprivileged user 65534 when it
+// runs as root (as CI does), so that a permission failure happens as it does for a user.
+// True when the body returned true; what it found wrong it prints itself.
+bool RunUnprivileged(const std::function<bool()>& body);
 
 }  // namespace testing_support
