@@ -12,11 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "convert/page_file.h"
 #include "core/browser.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
-#include "core/startup.h"
+#include "page/page_file.h"
 #include "platform/forms/application.h"
 #include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
@@ -39,8 +38,21 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
   }
   page.pageLineCount = lines;
   page.pageMaxWidth = 78;
-  SetPageTitle(b, "Benchmark page");
-  WriteTrailer(b);
+  LinkRecord noLinks;
+  WriteTrailerLines(files, 1, "Benchmark page", page, noLinks);
+}
+
+// Shows a page file from its first line, as navigation shows one it found current.
+void ShowPageFile(Browser& b, const std::string& dosPath) {
+  PageState& page = b.page;
+  page.navMode = -99;
+  page.pageFile = dosPath;
+  if (LoadPageFile(b)) {
+    page.topLine = 1;
+    page.leftColumn = 1;
+    RenderPage(b, page.leftColumn, page.topLine);
+  }
+  page.navMode = 0;
 }
 
 double MedianMicroseconds(int runs, const std::function<void()>& work) {

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "core/browser.h"
 #include "platform/cp437.h"
 #include "platform/forms/application.h"

@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "convert/progress.h"
 #include "core/browser.h"
 #include "core/history.h"
 #include "core/page_store.h"
+#include "core/page_title.h"
 #include "core/renderer.h"
 #include "core/resolve_path.h"
 #include "files/browse.h"
@@ -41,7 +42,7 @@ class Navigation {
       directories_[letter] = b.dos.CurrentDirectoryOf(letter);
     drive_ = b.dos.CurrentDrive();
     pageFile_ = b.page.pageFile;
-    caption_ = PageTitle(b);
+    caption_ = b.page.pageTitle;
     tempPageCount_ = b.tempPages.tempPageCount;
     tempPageCurrent_ = b.tempPages.tempPageCurrent;
     historyIndex_ = b.history.historyIndex;
@@ -57,7 +58,7 @@ class Navigation {
     if (resolved == Resolved::kFailed) return Fail();
     const std::string pageFile = FindPageFile(b_, path);
     if (!EnterHistory(anchor.empty() ? path : path + "#" + anchor)) return Fail();
-    if (!ShowPageFile(pageFile, path, resolved == Resolved::kListing)) return Fail();
+    if (!LoadOrBuild(pageFile, path, resolved == Resolved::kListing)) return Fail();
     Position(anchor);
     PageState& page = b_.page;
     int top = page.topLine;
@@ -90,7 +91,7 @@ class Navigation {
 
   // Loads a current page file, or builds one and loads it. The tables of the page on
   // screen are kept aside until the new page has taken their place.
-  bool ShowPageFile(const std::string& found, const std::string& path, bool listing) {
+  bool LoadOrBuild(const std::string& found, const std::string& path, bool listing) {
     PageState& page = b_.page;
     previousTables_.emplace(std::move(static_cast<PageTables&>(page)));
     static_cast<PageTables&>(page) = PageTables();

@@ -7,11 +7,13 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "core/browser.h"
 #include "files/browse.h"
 #include "files/files.h"
-#include "ui/page_title.h"
+#include "core/page_title.h"
+#include "page/line_codes.h"
+#include "page/page_file.h"
 
 namespace {
 

@@ -93,7 +93,7 @@ TEST(NavigateTo, EveryKindOfTargetReachesItsPage) {
     ASSERT_EQ(h.historyCount, 1);
     EXPECT_EQ(h.historyFile[1], c.entry);
     EXPECT_EQ(h.historyTitle[1], c.title);
-    EXPECT_EQ(PageTitle(*n.t), c.title);
+    EXPECT_EQ(n.t->page.pageTitle, c.title);
     EXPECT_EQ(n.t->dos.CurrentDirectory(), c.directory);
     EXPECT_EQ(n.t->tempPages.tempPageSource[1], StripAnchor(c.entry));
     EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.1");

@@ -49,7 +49,7 @@ TEST_F(PageFiles, ASecondVisitReusesTheTemporaryPageFile) {
   EXPECT_EQ(n.t->tempPages.tempPageCurrent, 1);
   EXPECT_EQ(fs::last_write_time(Temp("qv$ABC.1")), written);
   EXPECT_EQ(Inode(Temp("qv$ABC.1")), inode);
-  EXPECT_EQ(PageTitle(*n.t), "Page A");
+  EXPECT_EQ(n.t->page.pageTitle, "Page A");
   EXPECT_EQ(n.t->history.historyCount, 3);
 }
 
@@ -61,7 +61,7 @@ TEST_F(PageFiles, ASourceSavedAgainIsConvertedIntoTheSamePageFile) {
   n.Go("a.htm");
   EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.1");
   EXPECT_EQ(n.t->tempPages.tempPageCount, 2);
-  EXPECT_EQ(PageTitle(*n.t), "Page A again");
+  EXPECT_EQ(n.t->page.pageTitle, "Page A again");
   EXPECT_EQ(n.TempFiles(), (std::vector<std::string>{"qv$ABC.1", "qv$ABC.2"}));
 }
 
@@ -71,7 +71,7 @@ TEST_F(PageFiles, ASourceSavedWithinTheSameSecondIsNewer) {
   fs::last_write_time(n.t.dir.Path() / "a.htm",
                       fs::last_write_time(Temp("qv$ABC.1")) + std::chrono::nanoseconds(1));
   n.Go("a.htm");
-  EXPECT_EQ(PageTitle(*n.t), "Page A again");
+  EXPECT_EQ(n.t->page.pageTitle, "Page A again");
   EXPECT_EQ(n.t->tempPages.tempPageCount, 1);
 }
 
@@ -86,7 +86,7 @@ TEST_F(PageFiles, APageFileRemovedBehindTheProgramIsBuiltAgainUnderItsName) {
   EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.1");
   EXPECT_EQ(n.t->tempPages.tempPageCount, 2);
   EXPECT_EQ(n.t->tempPages.tempPageCurrent, 1);
-  EXPECT_EQ(PageTitle(*n.t), "Page A");
+  EXPECT_EQ(n.t->page.pageTitle, "Page A");
 }
 
 // Nothing is emptied before the source has passed its checks: the old page file stays
@@ -106,7 +106,7 @@ TEST_F(PageFiles, ASourceThatBecameEmptyOrBinaryIsRefusedEveryTime) {
       fresh.t.terminal.Char(forms::kAsciiEnter);
       fresh.Go("a.htm");
       EXPECT_EQ(fresh.t.terminal.PendingEvents(), 0);
-      EXPECT_EQ(PageTitle(*fresh.t), "Page B");
+      EXPECT_EQ(fresh.t->page.pageTitle, "Page B");
       EXPECT_EQ(fresh.t->history.historyCount, 2);
     }
     EXPECT_EQ(ReadFileBytes(fresh.t.dir.Path() / "TEMP" / "qv$ABC.1"), page);
@@ -136,7 +136,7 @@ TEST_F(PageFiles, AMissingTemporaryDirectoryIsReportedAndThePageStays) {
   EXPECT_EQ(n.t->history.historyCount, 1);
   EXPECT_EQ(n.t->tempPages.tempPageCount, 1);
   EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.1");
-  EXPECT_EQ(PageTitle(*n.t), "Page A");
+  EXPECT_EQ(n.t->page.pageTitle, "Page A");
 }
 
 // A source grows or shrinks while it is converted: the page holds what was read, and its
@@ -177,7 +177,7 @@ TEST_F(PageFiles, ALineThatLooksLikeTheEndMarkerStaysPageText) {
   n.Go("a.htm");
   n.Go("marker.txt");  // the page file is current: loaded, not converted
   EXPECT_EQ(n.t->tempPages.tempPageCount, 2);
-  EXPECT_EQ(PageTitle(*n.t), "D:\\marker.txt");
+  EXPECT_EQ(n.t->page.pageTitle, "D:\\marker.txt");
   EXPECT_EQ(n.t->page.pageLineCount, 5);
   EXPECT_EQ(n.t.Row(2).substr(0, 13), "<[{--EOF--}]>");
   EXPECT_EQ(n.t.Row(4).substr(0, 5), "after");
@@ -210,7 +210,7 @@ TEST_F(Stockpile, ACurrentCopyIsShownWithoutConverting) {
   n.Go("a.htm");
   EXPECT_EQ(n.t->page.pageFile, "D:\\PERM\\qvpf.3");
   EXPECT_EQ(n.t->tempPages.tempPageCount, 0);
-  EXPECT_EQ(PageTitle(*n.t), "Page A");
+  EXPECT_EQ(n.t->page.pageTitle, "Page A");
   EXPECT_TRUE(n.TempFiles().empty());
 }
 
@@ -223,7 +223,7 @@ TEST_F(Stockpile, AnOldOrMissingCopyIsBuiltAgainInPlace) {
   n.Go("b.htm");
   n.Go("a.htm");  // older than its source: built again
   EXPECT_EQ(n.t->page.pageFile, "D:\\PERM\\qvpf.3");
-  EXPECT_EQ(PageTitle(*n.t), "Page A again");
+  EXPECT_EQ(n.t->page.pageTitle, "Page A again");
   EXPECT_EQ(n.t->tempPages.tempPageCount, 1);  // b.htm's
 }
 
@@ -244,7 +244,7 @@ TEST_F(Stockpile, AListingIsNeverLookedUp) {
       "\xB5"
       "D:\\");
   EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.1");
-  EXPECT_EQ(PageTitle(*n.t), "Listing of D:");
+  EXPECT_EQ(n.t->page.pageTitle, "Listing of D:");
 }
 
 TEST(StockpileIndex, RecordsAreReadWithTheirFields) {
@@ -350,7 +350,7 @@ TEST(FirstPage, OneThatFailsLeavesThePageAreaAndTheHistoryEmpty) {
     EXPECT_EQ(n.t->history.historyIndex, 0);
     EXPECT_EQ(n.t->tempPages.tempPageCount, 0);
     EXPECT_EQ(n.t->page.pageFile, "");
-    EXPECT_EQ(PageTitle(*n.t), "");
+    EXPECT_EQ(n.t->page.pageTitle, "");
     EXPECT_EQ(n.t->dos.Files().OpenCount(), 0);
     EXPECT_TRUE(n.TempFiles().empty());
     EXPECT_EQ(n.t.Row(1).substr(0, 78), std::string(78, ' '));
@@ -364,25 +364,20 @@ TEST(Permissions, AnUnreadableSourceOrDirectoryFailsWithItsMessage) {
   n.Page("a.htm", "Page A");
   n.Page("locked.htm", "Locked");
   fs::create_directories(n.t.dir.Path() / "closed");
-  fs::permissions(n.t.dir.Path(), fs::perms::all);
-  fs::permissions(n.t.dir.Path() / "TEMP", fs::perms::all);
   fs::permissions(n.t.dir.Path() / "locked.htm", fs::perms::none);
   fs::permissions(n.t.dir.Path() / "closed", fs::perms::none);
-  EXPECT_TRUE(testing_support::RunUnprivileged([&] {
+  testing_support::RunAsUnprivilegedUser(n.t.dir.Path(), [&] {
     n.Go("a.htm");
     const std::string before = n.Snapshot();
     n.t.terminal.Char(forms::kAsciiEnter);
     n.Go("locked.htm");  // found by the search, refused by the open
     n.t.terminal.Char(forms::kAsciiEnter);
-    n.Go(
-        "\xB5"
-        "D:\\closed");  // a directory, but not one that can be listed
-    const bool saw = n.t.terminal.Saw("D:\\locked.htm cannot be accessed.") &&
-                     n.t.terminal.Saw("D:\\closed is not a valid directory");
-    const bool same = n.Snapshot() == before;
-    if (!saw || !same) std::fprintf(stderr, "saw %d, same %d\n%s", saw, same, n.Snapshot().c_str());
-    return saw && same && n.t.terminal.PendingEvents() == 0;
-  }));
+    n.Go("\xB5" "D:\\closed");  // a directory, but not one that can be listed
+    EXPECT_TRUE(n.t.terminal.Saw("D:\\locked.htm cannot be accessed."));
+    EXPECT_TRUE(n.t.terminal.Saw("D:\\closed is not a valid directory"));
+    EXPECT_EQ(n.Snapshot(), before);
+    EXPECT_EQ(n.t.terminal.PendingEvents(), 0);
+  });
 }
 
 }  // namespace

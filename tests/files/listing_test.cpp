@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "convert/page_check.h"
+#include "page/page_check.h"
 #include "files/browse.h"
 #include "tests/support/navigation_fixture.h"
 #include "tests/support/test_support.h"
@@ -67,7 +67,7 @@ TEST_F(Listing, ARootListsTheDrivesThenItsSubdirectories) {
             "\xB5"
             "D:\\PERM");
   EXPECT_EQ(page.hrefLine[27], 4);
-  EXPECT_EQ(PageTitle(*n.t), "Listing of D:");
+  EXPECT_EQ(n.t->page.pageTitle, "Listing of D:");
   EXPECT_EQ(n.t->history.historyFile[1],
             "\xB5"
             "D:\\");
@@ -87,7 +87,7 @@ TEST_F(Listing, ADirectoryListsItsParent) {
             "D:\\docs\\old");
   lines = List("D:\\DOCS\\OLD");  // the directory as the file system spells it
   EXPECT_EQ(lines[2], "Parent Directory: " + Link(1, "D:\\docs"));
-  EXPECT_EQ(PageTitle(*n.t), "Listing of D:\\docs\\old");
+  EXPECT_EQ(n.t->page.pageTitle, "Listing of D:\\docs\\old");
   EXPECT_EQ(n.t->history.historyFile[2],
             "\xB5"
             "D:\\docs\\old");
@@ -173,7 +173,7 @@ TEST_F(Listing, OddNamesShowAsQuestionMarksAndKeepTheirLinks) {
     EXPECT_EQ(target.substr(0, 7), "D:\\odd\\");
     n.Go(target);
     EXPECT_EQ(n.t.Row(1).substr(0, 16), "text of the file");
-    EXPECT_EQ(PageTitle(*n.t), target);
+    EXPECT_EQ(n.t->page.pageTitle, target);
   }
 }
 

@@ -13,7 +13,7 @@
 #include "core/browser.h"
 #include "core/navigate.h"
 #include "tests/support/test_browser.h"
-#include "ui/page_title.h"
+#include "ui/main_window.h"
 
 struct Navigator {
   Navigator() {
@@ -55,7 +55,8 @@ struct Navigator {
     const PageState& page = t->page;
     out << "pageFile " << page.pageFile << "\ntop " << page.topLine << " left " << page.leftColumn
         << " navMode " << page.navMode << " lines " << page.pageLineCount << " links "
-        << page.hrefCount << "\ncaption " << PageTitle(*t) << "\n";
+        << page.hrefCount << "\ntitle " << page.pageTitle << " caption "
+        << t->frmDUZMain->caption << "\n";
     const HistoryState& h = t->history;
     out << "history " << h.historyIndex << " of " << h.historyCount << "\n";
     for (int i = 1; i <= h.historyCount; ++i)

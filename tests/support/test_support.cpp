@@ -1,15 +1,16 @@
 #include "tests/support/test_support.h"
 
-#include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "page/line_codes.h"
 
 namespace testing_support {
 
@@ -65,22 +66,49 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-bool RunUnprivileged(const std::function<bool()>& body) {
+std::string VisibleText(std::string_view line) {
+  std::string text;
+  std::size_t at = 0;
+  for (auto code = NextCode(line); code; code = NextCode(line, at)) {
+    text.append(line.substr(at, code->start - at));
+    at = code->end;
+  }
+  return text.append(line.substr(at));
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void GiveTreeTo(const std::filesystem::path& tree, uid_t user) {
+  std::error_code ignored;
+  lchown(tree.c_str(), user, user);
+  for (auto& entry : std::filesystem::recursive_directory_iterator(tree, ignored))
+    lchown(entry.path().c_str(), user, user);
+}
+
+}  // namespace
+
+void RunAsUnprivilegedUser(const std::filesystem::path& tree, const std::function<void()>& body) {
+  const bool root = geteuid() == 0;
+  if (root) GiveTreeTo(tree, kNobody);
   std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) return false;
+  pid_t child = fork();
+  ASSERT_GE(child, 0) << "fork failed";
   if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
-                           setuid(kNobody) != 0))
-      _exit(2);
-    const bool passed = body();
+    if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+    body();
     std::fflush(nullptr);
-    _exit(passed ? 0 : 1);
+    // _Exit: the child must not run the parent's exit handlers (the test runner's, the
+    // sanitizers' leak check of memory the parent owns).
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  waitpid(child, &status, 0);
+  if (root) GiveTreeTo(tree, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged case did not end normally";
+  EXPECT_NE(WEXITSTATUS(status), 2) << "the unprivileged user could not be taken";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged case failed (its messages are above)";
 }
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -44,9 +45,14 @@ class ScratchTmpDir {
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 
-// Runs `body` in a child process that first drops to the unprivileged user 65534 when it
-// runs as root (as CI does), so that a permission failure happens as it does for a user.
-// True when the body returned true; what it found wrong it prints itself.
-bool RunUnprivileged(const std::function<bool()>& body);
+// The visible text of a page line: its codes left out.
+std::string VisibleText(std::string_view line);
+
+// Runs `body` in a child process as a user without privileges, so that a test of a refused
+// write means the same as root (CI) as it does for a user: as root the child takes the uid
+// and gid of "nobody" (65534), after `tree` has been given to that user so the test can still
+// reach its own files. The body's failed expectations are reported by the child; the parent
+// fails when the child did.
+void RunAsUnprivilegedUser(const std::filesystem::path& tree, const std::function<void()>& body);
 
 }  // namespace testing_support

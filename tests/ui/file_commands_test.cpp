@@ -34,7 +34,7 @@ TEST_F(FileCommands, CtrlOShowsTheFileChosenInTheDialog) {
   ASSERT_EQ(h.historyCount, 2);
   EXPECT_EQ(h.historyFile[2], "D:\\docs\\other.htm");
   EXPECT_EQ(h.historyTop[1], 9);  // the page left keeps its line
-  EXPECT_EQ(PageTitle(*n.t), "Other page");
+  EXPECT_EQ(n.t->page.pageTitle, "Other page");
   EXPECT_EQ(n.t.Row(1).substr(0, 10), "Other page");
   EXPECT_TRUE(n.t.terminal.Saw("Open File"));
 }
@@ -65,7 +65,7 @@ TEST_F(FileCommands, CtrlOCancelledChangesNothing) {
 TEST_F(FileCommands, F5ListsTheCurrentDirectoryOnceARun) {
   n.t.terminal.Key(forms::kKeyF5);
   Deliver();
-  EXPECT_EQ(PageTitle(*n.t), "Listing of D:\\docs");
+  EXPECT_EQ(n.t->page.pageTitle, "Listing of D:\\docs");
   EXPECT_EQ(n.t->history.historyFile[2],
             "\xB5"
             "D:\\docs");

@@ -1,4 +1,4 @@
-#include "convert/print_thread.h"
+#include "app/print_thread.h"
 
 namespace {
 

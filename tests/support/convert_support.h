@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/page_check.h"
+#include "convert/convert_state.h"
+#include "page/page_check.h"
 #include "tests/support/test_browser.h"
 
 struct Converted {

@@ -1,6 +1,6 @@
 // The Linux command line: "--" commands, and the command tail start-up parses.
 
-#include "core/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,12 @@
 #pragma once
-// The page file: display lines with in-line codes, an end marker and a trailer of tables.
-// The browser's readers take page lines through ReadPageLine (the --dump printer splits
-// the converter's lines by the same rules, as they come); every writer ends with WriteTrailer.
+// Writing the page file of a conversion: the finished page lines in batches, counted into
+// packs, then the trailer. The page's tables are built in the page state as they go.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 struct Browser;
-
-// The line that separates the page lines from the trailer.
-inline constexpr char kEndMarker[] = "<[{--EOF--}]>";
-inline constexpr int kEndMarkerLength = 13;
-
-// Reader states: -99 restarts a read at the file's position, -999 reports the end.
-inline constexpr int kReaderRestart = -99;
-inline constexpr int kReaderEnd = -999;
 
 // Finished page lines are written once this many bytes of them are pending (and before a
 // table and at the end).
@@ -30,8 +21,8 @@ std::int64_t NextPageLinePosition(const Browser& b);
 // hundredth line starts a new pack.
 void CountPageLine(Browser& b, const std::string& output);
 
-// Writes the empty line, the end marker and the trailer (title from the main window's
-// caption, the tables from the page state) to file 1, then closes file 1.
+// Writes the empty line, the end marker and the trailer (the title and the tables from the
+// page state, the links and anchors the conversion met) to file 1, then closes file 1.
 void WriteTrailer(Browser& b);
 
 // Writes a page file whole or not at all: `write` writes the page lines and the trailer to
@@ -39,10 +30,3 @@ void WriteTrailer(Browser& b);
 // replaces `pageFile` only when every byte of it was written. Otherwise the message names
 // `pageFile` and the reason, false is returned and `pageFile` is as it was.
 bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write);
-
-// The next line of an open file without its CR LF, read in 4096-byte pieces. A final Ctrl-Z
-// is dropped. With readerState -999 the returned text is not a line.
-std::string ReadPageLine(Browser& b, int file, int& readerState);
-
-// A number as trailers print it: a leading blank (or minus sign) and a trailing blank.
-std::string FramedNumber(long long value);

@@ -1,4 +1,4 @@
-#include "convert/line_printer.h"
+#include "page/line_printer.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "page/line_codes.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -75,13 +76,11 @@ void LinePrinter::Take(std::string_view piece) {
       }
     }
     if (inCode_) {
-      while (i < n && p[i] != '\xAF' && p[i] != '\r') ++i;
-      if (i == n) break;
-      inCode_ = false;
-      if (p[i] == '\xAF') {
-        ++i;
-        continue;
-      }
+      // The code goes on to its "»" or the line's end, perhaps in the next piece.
+      bool closed = false;
+      i = CodeEnd(piece, i, closed);
+      inCode_ = !closed && i == n;
+      continue;
     }
     i = CopyPrintable(p, i, n, out);
     if (i == n) break;
@@ -95,7 +94,7 @@ void LinePrinter::Take(std::string_view piece) {
         Finish();
         out = printed_.data();
       }
-    } else if (byte == 0xAE) {
+    } else if (byte == static_cast<unsigned char>(kCodeStart)) {
       inCode_ = true;
     } else {
       std::memcpy(out, glyphs_[byte].bytes.data(), glyphs_[byte].bytes.size());

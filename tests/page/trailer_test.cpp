@@ -1,6 +1,6 @@
 // Trailer values: what counts as a number and how it is rounded.
 
-#include "core/trailer.h"
+#include "page/trailer.h"
 
 #include <gtest/gtest.h>
 

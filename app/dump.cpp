@@ -1,18 +1,16 @@
-#include "convert/dump.h"
+#include "app/dump.h"
 
 #include <ostream>
 #include <random>
 
+#include "app/command_line.h"
+#include "app/print_thread.h"
+#include "convert/convert_state.h"
 #include "convert/htmparse.h"
-#include "convert/print_thread.h"
 #include "core/browser.h"
-#include "core/command_line.h"
 #include "core/history.h"
 #include "platform/cp437.h"
-#include "platform/forms/application.h"
 #include "platform/host.h"
-#include "platform/terminal/headless_terminal.h"
-#include "ui/main_window.h"
 
 namespace {
 
@@ -41,30 +39,13 @@ void PrintPageFile(Browser& b, std::ostream& out) {
 
 }  // namespace
 
-std::string WithoutCodes(const std::string& line) {
-  std::string text;
-  std::size_t at = 0;
-  for (;;) {
-    std::size_t code = line.find('\xAE', at);
-    text.append(line, at, code == std::string::npos ? std::string::npos : code - at);
-    if (code == std::string::npos) break;
-    std::size_t end = line.find('\xAF', code);
-    if (end == std::string::npos) break;
-    at = end + 1;
-  }
-  return text;
-}
-
 int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2 || (args[0] != "--dump" && args[0] != "--page")) {
     err << "usage: quorvane --dump FILE | --page FILE\n";
     return 1;
   }
-  // A window that nobody sees holds the page title, as the main window's caption does.
-  forms::HeadlessTerminal terminal;
+  // No windows: the converter's messages go to `err`.
   Browser b(HostBrowserEnvironment({}));
-  b.forms = std::make_unique<forms::Application>(terminal);
-  CreateMainWindow(b);
   b.convert.showProgress = false;
   b.convert.messageSink = &err;
 

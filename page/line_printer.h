@@ -1,7 +1,8 @@
 #pragma once
-// Page lines as text: a line ends at its CR (an LF right after it is skipped), a code is
-// left out up to its "»" or the line's end, and every byte that is not printable ASCII
-// becomes its glyph in UTF-8. Bytes come in pieces of any size; a piece may end anywhere.
+// Page lines as text: a line ends at its CR (an LF right after it is skipped), its codes
+// are left out (page/line_codes.h), and every byte that is not printable ASCII becomes its
+// glyph in UTF-8. Bytes come in pieces of any size; a piece may end anywhere, also inside
+// a code.
 
 #include <array>
 #include <iosfwd>

@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "page/page_tables.h"
 #include "platform/dos/file_table.h"
-#include "core/browser.h"
-
 
 struct Trailer {
   std::string title;
@@ -23,7 +22,7 @@ std::optional<std::int64_t> FindEndMarker(dos::FileTable& files, int file);
 
 // Reads the trailer that follows the end marker at `markerPosition` of an open file.
 // nullopt when a line is missing, a value is not a number or the tables disagree.
-std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosition);
+std::optional<Trailer> ReadTrailer(dos::FileTable& files, int file, std::int64_t markerPosition);
 
 // A trailer value: blanks, a decimal number, blanks; rounded to an integer, halves to even.
 std::optional<long long> ParseTrailerNumber(std::string_view text);

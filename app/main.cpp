@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/startup.h"
 #include "core/browser.h"
-#include "core/command_line.h"
 #include "core/program_exit.h"
-#include "core/startup.h"
 #include "platform/console.h"
 #include "platform/forms/application.h"
 #include "platform/host.h"

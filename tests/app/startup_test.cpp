@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "app/startup.h"
 #include "core/browser.h"
 #include "core/program_exit.h"
-#include "core/startup.h"
 #include "platform/console.h"
 #include "platform/forms/application.h"
 #include "platform/terminal/headless_terminal.h"
@@ -53,7 +53,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheDirectoriesAndShowsTheDefaultPage) {
   EXPECT_EQ(b->storage.programDir, "D:\\prog");
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "prog" / "QVDIR.CFG"));
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "prog" / "TEMP" / "qv$JDOE.1"));
-  EXPECT_EQ(PageTitle(*b), "Intranet");
+  EXPECT_EQ(b->frmDUZMain->caption, "Intranet");
   b->forms->Refresh();
   EXPECT_EQ(terminal.RowText(1).substr(0, 7), "Welcome") << terminal.AllText();
 }

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "convert/dump.h"
+#include "app/dump.h"
 #include "platform/cp437.h"
 #include "tests/support/test_support.h"
 
@@ -38,7 +38,7 @@ std::string DumpOfPage(const std::string& page) {
   std::size_t at = 0;
   for (int line = 0; line < maxLines; ++line) {
     std::size_t cr = page.find('\r', at);
-    for (unsigned char byte : WithoutCodes(page.substr(at, cr - at))) {
+    for (unsigned char byte : testing_support::VisibleText(page.substr(at, cr - at))) {
       if (byte >= 0x20 && byte < 0x7F)
         printed += static_cast<char>(byte);
       else

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "convert/line_printer.h"
+#include "page/line_printer.h"
 
 class PrintThread {
  public:

@@ -1,11 +1,11 @@
-#include "core/trailer.h"
+#include "page/trailer.h"
 
 #include <cctype>
 #include <cmath>
 #include <limits>
 
-#include "convert/page_file.h"
-#include "core/browser.h"
+#include "page/line_reader.h"
+#include "page/page_file.h"
 
 namespace {
 
@@ -13,10 +13,11 @@ constexpr std::int64_t kSearchPiece = 16384;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The number of a count or size line, taken from a fixed column as the trailer writes it.
-std::optional<int> CountAt(const std::string& line, std::size_t column) {
-  if (line.size() < column - 1) return std::nullopt;
-  auto value = ParseTrailerNumber(std::string_view(line).substr(column - 1));
+// The number of a count or size line, taken after its label and the number's leading blank
+// (whatever the label's own text is).
+std::optional<int> CountAfter(const std::string& line, std::string_view label) {
+  if (line.size() < label.size() + 1) return std::nullopt;
+  auto value = ParseTrailerNumber(std::string_view(line).substr(label.size() + 1));
   if (!value || *value < 0 || *value > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(*value);
 }
@@ -97,14 +98,14 @@ std::optional<std::int64_t> FindEndMarker(dos::FileTable& files, int file) {
   return std::nullopt;
 }
 
-std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosition) {
-  auto& files = b.dos.Files();
+std::optional<Trailer> ReadTrailer(dos::FileTable& files, int file, std::int64_t markerPosition) {
   if (files.Seek(file, markerPosition + 1) != dos::Error::None) return std::nullopt;
+  LineReader reader(files);
   int state = kReaderRestart;
-  ReadPageLine(b, file, state);  // the marker line itself
+  reader.ReadPageLine(file, state);  // the marker line itself
   auto next = [&](std::string& line) {
     if (state == kReaderEnd) return false;
-    line = ReadPageLine(b, file, state);
+    line = reader.ReadPageLine(file, state);
     // The last line of a file may lack its CR LF; past it nothing is left.
     return state != kReaderEnd || !line.empty();
   };
@@ -113,16 +114,17 @@ std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosi
   PageTables& t = trailer.tables;
   std::string line;
   if (!next(line)) return std::nullopt;
-  trailer.title = line.size() > 7 ? line.substr(7) : std::string();
+  trailer.title =
+      line.size() > kTitleLabel.size() ? line.substr(kTitleLabel.size()) : std::string();
   std::optional<int> value;
-  if (!next(line) || !(value = CountAt(line, 12))) return std::nullopt;
+  if (!next(line) || !(value = CountAfter(line, kMaxLinesLabel))) return std::nullopt;
   t.pageLineCount = *value;
-  if (!next(line) || !(value = CountAt(line, 12))) return std::nullopt;
+  if (!next(line) || !(value = CountAfter(line, kMaxWidthLabel))) return std::nullopt;
   t.pageMaxWidth = *value;
-  if (!next(line) || !(value = CountAt(line, 17))) return std::nullopt;
+  if (!next(line) || !(value = CountAfter(line, kPackCountLabel))) return std::nullopt;
   t.packCount = *value;
   // Every page line must lie in a pack the table knows.
-  int packsNeeded = t.pageLineCount == 0 ? 0 : (t.pageLineCount - 1) / 100 + 1;
+  int packsNeeded = t.pageLineCount == 0 ? 0 : (t.pageLineCount - 1) / kPackLines + 1;
   if (t.packCount < packsNeeded || t.packCount > packsNeeded + 1) return std::nullopt;
   t.packOffset.Redim(t.packCount);
   std::string rest;
@@ -133,7 +135,7 @@ std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosi
     t.packOffset[k] = offset;
   }
 
-  if (!next(line) || !(value = CountAt(line, 13))) return std::nullopt;
+  if (!next(line) || !(value = CountAfter(line, kHrefCountLabel))) return std::nullopt;
   t.hrefCount = *value;
   for (int n = 1; n <= t.hrefCount; ++n) {
     long long lineNumber = 0;
@@ -143,7 +145,7 @@ std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosi
     t.hrefTarget.Append(rest);
   }
 
-  if (!next(line) || !(value = CountAt(line, 15))) return std::nullopt;
+  if (!next(line) || !(value = CountAfter(line, kAnchorCountLabel))) return std::nullopt;
   t.anchorCount = *value;
   for (int n = 1; n <= t.anchorCount; ++n) {
     long long lineNumber = 0;
@@ -154,7 +156,6 @@ std::optional<Trailer> ReadTrailer(Browser& b, int file, std::int64_t markerPosi
     t.anchorLine.Append(static_cast<int>(lineNumber));
     t.anchorName.Append(rest);
   }
-  // The rest of the file is ignored; the reader is left idle for the next caller.
-  while (state != kReaderEnd) ReadPageLine(b, file, state);
+  // The rest of the file is ignored.
   return trailer;
 }

@@ -1,9 +1,17 @@
+#include "app/startup.h"
+
 #include "core/browser.h"
 #include "core/navigate.h"
-#include "core/startup.h"
 #include "platform/forms/application.h"
+#include "platform/forms/theme.h"
 #include "settings/qvstart.h"
 #include "ui/main_window.h"
+
+void SetScreenColours(Browser& b) {
+  b.forms->SetThemeColour(forms::kThemeHighlightSlot, 5);
+  b.forms->SetThemeColour(forms::kThemeMenuSlot, 1);
+  b.forms->SetThemeColour(forms::kThemeAccentSlot, 14);
+}
 
 void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) {
   StorageState& storage = b.storage;

@@ -1,10 +1,11 @@
-#include "convert/page_check.h"
+#include "page/page_check.h"
 
 #include <charconv>
 #include <cstdint>
 #include <map>
 
-#include "convert/page_file.h"
+#include "page/line_codes.h"
+#include "page/page_file.h"
 
 namespace {
 
@@ -87,6 +88,22 @@ Table ReadTable(const std::vector<Line>& lines, std::size_t& at, std::string_vie
   return table;
 }
 
+// A code as writers make it: «c» or «h», decimal digits without a leading zero, and "»".
+bool WellFormed(std::string_view line, const LineCode& code) {
+  const std::size_t digits = code.digitsEnd - code.digits;
+  return (code.Is('c') || code.Is('h')) && digits > 0 && code.digitsEnd + 1 == code.end &&
+         (digits == 1 || line[code.digits] != '0');
+}
+
+// What lies outside the codes: no line break and no code end.
+void CheckText(std::string_view text, const std::string& where,
+               std::vector<std::string>& problems) {
+  for (char c : text) {
+    if (c == '\r' || c == '\n') problems.push_back(where + "a line break inside the line");
+    if (c == kCodeEnd) problems.push_back(where + "a code end outside a code");
+  }
+}
+
 // Codes of one page line: well formed, and the line left in the normal colour outside links.
 void CheckCodes(std::string_view line, int lineNumber, long long hrefCount,
                 std::map<long long, int>& firstLine, int& visible,
@@ -95,33 +112,26 @@ void CheckCodes(std::string_view line, int lineNumber, long long hrefCount,
   int colour = 0;
   long long link = 0;
   visible = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (c == '\r' || c == '\n') problems.push_back(where + "a line break inside the line");
-    if (c == '\xAF') problems.push_back(where + "a code end outside a code");
-    if (c != '\xAE') {
-      ++visible;
-      continue;
-    }
-    std::size_t end = line.find('\xAF', i);
-    long long number = 0;
-    if (end == std::string_view::npos || end < i + 3 ||
-        (line[i + 1] != 'c' && line[i + 1] != 'h') ||
-        !ReadInt(line.substr(i + 2, end - i - 2), number) || line.substr(i + 2, 1) == "+" ||
-        (line[i + 2] == '0' && end - i - 2 > 1)) {
+  std::size_t at = 0;
+  for (auto code = NextCode(line); code; code = NextCode(line, at)) {
+    CheckText(line.substr(at, code->start - at), where, problems);
+    visible += static_cast<int>(code->start - at);
+    if (!WellFormed(line, *code)) {
       problems.push_back(where + "a malformed code");
       return;
     }
-    if (line[i + 1] == 'c') {
-      if (number > 8) problems.push_back(where + "colour code out of range");
-      colour = static_cast<int>(number);
+    if (code->letter == 'c') {
+      if (code->number > 8) problems.push_back(where + "colour code out of range");
+      colour = code->number;
     } else {
-      if (number > hrefCount) problems.push_back(where + "link code without a table entry");
-      if (number > 0) firstLine.try_emplace(number, lineNumber);
-      link = number;
+      if (code->number > hrefCount) problems.push_back(where + "link code without a table entry");
+      if (code->number > 0) firstLine.try_emplace(code->number, lineNumber);
+      link = code->number;
     }
-    i = end;
+    at = code->end;
   }
+  CheckText(line.substr(at), where, problems);
+  visible += static_cast<int>(line.size() - at);
   if (colour != 0 || link != 0) problems.push_back(where + "the line is not self-contained");
 }
 
@@ -139,22 +149,22 @@ PageCheck CheckPageFile(std::string_view bytes) {
   }
   if (lines[marker].text != kEndMarker) problems.push_back("the end marker line holds more");
   std::size_t at = marker + 1;
-  if (at >= lines.size() || !lines[at].text.starts_with("Title: ")) {
+  if (at >= lines.size() || !lines[at].text.starts_with(kTitleLabel)) {
     problems.push_back("no title line");
     return check;
   }
   ++at;
   long long maxLines = 0;
   long long maxWidth = 0;
-  if (at + 1 >= lines.size() || !FramedValue(lines[at].text, "MaxLines: ", maxLines) ||
-      !FramedValue(lines[at + 1].text, "MaxWidth: ", maxWidth)) {
+  if (at + 1 >= lines.size() || !FramedValue(lines[at].text, kMaxLinesLabel, maxLines) ||
+      !FramedValue(lines[at + 1].text, kMaxWidthLabel, maxWidth)) {
     problems.push_back("missing or damaged size lines");
     return check;
   }
   at += 2;
-  Table packs = ReadTable(lines, at, "Pack Counters: ", false, problems);
-  Table links = ReadTable(lines, at, "HRef Info: ", true, problems);
-  Table anchors = ReadTable(lines, at, "Target Info: ", true, problems);
+  Table packs = ReadTable(lines, at, kPackCountLabel, false, problems);
+  Table links = ReadTable(lines, at, kHrefCountLabel, true, problems);
+  Table anchors = ReadTable(lines, at, kAnchorCountLabel, true, problems);
   if (!packs.ok || !links.ok || !anchors.ok) return check;
   if (at != lines.size()) problems.push_back("lines after the anchor table");
 
@@ -170,12 +180,12 @@ PageCheck CheckPageFile(std::string_view bytes) {
   check.hrefCount = static_cast<int>(links.lines.size());
   check.anchorCount = static_cast<int>(anchors.lines.size());
 
-  const long long expectedPacks = maxLines >= 1 ? (maxLines - 1) / 100 + 1 : 1;
+  const long long expectedPacks = maxLines >= 1 ? (maxLines - 1) / kPackLines + 1 : 1;
   if (static_cast<long long>(packs.lines.size()) != expectedPacks)
     problems.push_back("pack count " + std::to_string(packs.lines.size()) + " for " +
                        std::to_string(maxLines) + " lines");
   for (std::size_t k = 0; k < packs.lines.size(); ++k) {
-    std::size_t line = k * 100;
+    std::size_t line = k * kPackLines;
     if (line >= static_cast<std::size_t>(marker) || packs.lines[k] != lines[line].offset)
       problems.push_back("pack " + std::to_string(k + 1) + " does not point at line " +
                          std::to_string(line + 1));

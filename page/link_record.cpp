@@ -1,4 +1,4 @@
-#include "convert/link_record.h"
+#include "page/link_record.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "core/command_line.h"
+#include "app/command_line.h"
 
 #include <ostream>
 
-#include "convert/dump.h"
+#include "app/dump.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
 

@@ -1,11 +1,11 @@
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "convert/convert_state.h"
 #include "convert/htmparse.h"
-#include "ui/page_title.h"
 
 Converted ConvertDocument(TestBrowser& t, const std::string& source, std::size_t chunkSize,
                           const std::string& name) {
@@ -20,7 +20,7 @@ Converted ConvertDocument(TestBrowser& t, const std::string& source, std::size_t
   b.dos.Files().CloseAll();
   result.bytes = testing_support::ReadFileBytes(t.dir.Path() / "page.pg");
   result.check = CheckPageFile(result.bytes);
-  result.title = PageTitle(b);
+  result.title = b.page.pageTitle;
   std::vector<std::string> lines = result.check.pageLines;
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   result.body = Readable(lines);

@@ -13,6 +13,3 @@
 // --dump prints the page lines as the converter makes them, so its page file keeps only
 // the trailer.
 int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-// The visible text of a page line: the codes left out.
-std::string WithoutCodes(const std::string& line);
