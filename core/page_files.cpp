@@ -11,25 +11,22 @@
 std::string FindPageFile(Browser& b, const std::string& path) {
   const bool listing = IsListingRequest(path);
   std::string candidate;
-  if (!listing) {
-    candidate = FindStockpileCopy(b, path);
-    if (!candidate.empty() && !b.dos.FileExists(candidate)) return "+" + candidate;
-  }
+  if (!listing) candidate = FindStockpileCopy(b, path);
   if (candidate.empty()) {
     TempPageState& temp = b.tempPages;
     for (int i = 1; i <= temp.tempPageCount; ++i) {
       if (!dos::SameNameIgnoringCase(temp.tempPageSource[i], path)) continue;
       temp.tempPageCurrent = i;
-      // A page file removed behind the program's back is built again under its own name,
-      // so one target keeps one temporary page file.
-      if (!b.dos.FileExists(temp.tempPageFile[i])) return "+" + temp.tempPageFile[i];
       candidate = temp.tempPageFile[i];
       break;
     }
   }
   if (candidate.empty()) return std::string();
+  // A page file that is missing (a stockpile copy deleted, a temporary page file removed
+  // behind the program's back) is built again under its own name, so one target keeps one
+  // page file: for a source that is what IsNotOlder says of a file without a time stamp.
   // A listing shows the directory as it was when the listing was made.
-  if (listing) return candidate;
+  if (listing) return b.dos.FileExists(candidate) ? candidate : "+" + candidate;
   return IsNotOlder(b, path, candidate) == -1 ? candidate : "+" + candidate;
 }
 

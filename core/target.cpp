@@ -5,6 +5,7 @@
 
 #include "core/browser.h"
 #include "core/navigate.h"
+#include "platform/dos/dos_names.h"
 
 namespace {
 
@@ -67,13 +68,16 @@ std::string StripAnchor(const std::string& target) {
 }
 
 void ChangeToFileDir(Browser& b, const std::string& path) {
-  if (path.size() >= 2 && path[1] == ':') b.dos.ChangeDrive(path[0]);
+  if (path.size() >= 2 && path[1] == ':' && dos::FoldByte(path[0]) != b.dos.CurrentDrive())
+    b.dos.ChangeDrive(path[0]);
   const std::size_t end = std::min(path.find('#'), path.size());
   for (std::size_t i = end; i-- > 0;) {
     if (IsSeparator(path[i])) {
       // The separator of a root ("C:\", or "\" alone) stays: it is the root's own name.
       const bool root = i == 0 || path[i - 1] == ':';
-      b.dos.ChangeDirectory(path.substr(0, root ? i + 1 : i));
+      const std::string directory = b.dos.FullPath(path.substr(0, root ? i + 1 : i));
+      // A page of the current directory (the usual link) needs no change.
+      if (directory != b.dos.CurrentDirectoryOf(directory[0])) b.dos.ChangeDirectory(directory);
       return;
     }
     if (path[i] == ':') {

@@ -6,8 +6,7 @@ FileSearch SearchFile(Browser& b, const std::string& path, std::string& found) {
   const std::size_t cut = path.find_last_of("\\/:");
   const std::size_t nameStart = cut == std::string::npos ? 0 : cut + 1;
   const std::string name = path.substr(nameStart);
-  if (path.find('\0') != std::string::npos || !b.dos.HostPath(path)) return FileSearch::Failed;
-  if (name.empty()) return FileSearch::NotFound;
+  if (path.find('\0') != std::string::npos) return FileSearch::Failed;
   const bool wildcards = name.find_first_of("*?") != std::string::npos;
   // The mask leaves out directories and the "system" entries (devices, pipes, sockets),
   // which would never end or would block a read.
@@ -22,5 +21,7 @@ FileSearch SearchFile(Browser& b, const std::string& path, std::string& found) {
       return FileSearch::Found;
     }
   }
-  return wildcards ? FileSearch::Failed : FileSearch::NotFound;
+  // A drive that is not there cannot even be searched.
+  if (wildcards || !b.dos.HostPath(path)) return FileSearch::Failed;
+  return FileSearch::NotFound;
 }

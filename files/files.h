@@ -25,6 +25,11 @@ int DirectoryExists(Browser& b, const std::string& path);
 void ListDirectoryEntries(Browser& b, int& count, const std::string& pattern,
                           OneBased<std::string>& names, int mask);
 
+// The two lists of ListDirectoryEntries at once, from one directory search: the
+// subdirectories (mask 19) and the files (mask 39) that match `pattern`, appended.
+void ListDirectoriesAndFiles(Browser& b, const std::string& pattern,
+                             OneBased<std::string>& directories, OneBased<std::string>& files);
+
 // The DOS attribute word, -1 when it cannot be read.
 int GetFileAttributes(Browser& b, const std::string& name);
 

@@ -24,9 +24,6 @@ std::string TwoDigits(int value) {
 
 // The first bytes of a file as the converter would see them (UTF-8 turned into CP437).
 bool ReadHead(Browser& b, const std::string& fileName, std::string& head) {
-  // A device, pipe or socket could block the read or never end.
-  const int attributes = GetFileAttributes(b, fileName);
-  if (attributes == -1 || (attributes & dos::kSystem) != 0) return false;
   dos::FileTable& files = b.dos.Files();
   const int number = files.FreeFile();
   if (number == 0 || b.dos.Open(number, fileName, dos::OpenMode::BinaryRead) != dos::Error::None)

@@ -120,16 +120,8 @@ void WriteParent(ListingWriter& out, const std::string& current) {
   out.EndLine();
 }
 
-OneBased<std::string> SortedEntries(Browser& b, int mask) {
-  int count = 0;
-  OneBased<std::string> names;
-  ListDirectoryEntries(b, count, "*.*", names, mask);
-  SortNames(names);
-  return names;
-}
-
-void WriteSubdirectories(Browser& b, ListingWriter& out, const std::string& current) {
-  const OneBased<std::string> directories = SortedEntries(b, kDirectoryMask);
+void WriteSubdirectories(ListingWriter& out, const std::string& current,
+                         const OneBased<std::string>& directories) {
   if (directories.Empty()) return;
   out.Text("Subdirectories: ");
   int column = 16;
@@ -149,8 +141,8 @@ void WriteSubdirectories(Browser& b, ListingWriter& out, const std::string& curr
   out.Rule();
 }
 
-void WriteFiles(Browser& b, ListingWriter& out, const std::string& current) {
-  const OneBased<std::string> files = SortedEntries(b, kFileMask);
+void WriteFiles(Browser& b, ListingWriter& out, const std::string& current,
+                const OneBased<std::string>& files) {
   if (files.Empty()) return;
   out.Text("Files in directory:");
   out.EndLine();
@@ -188,7 +180,11 @@ void WriteListingPage(Browser& b, std::string& request) {
     WriteDrives(out);
   else
     WriteParent(out, current);
-  WriteSubdirectories(b, out, current);
-  WriteFiles(b, out, current);
+  OneBased<std::string> directories, files;
+  ListDirectoriesAndFiles(b, "*.*", directories, files);
+  SortNames(directories);
+  SortNames(files);
+  WriteSubdirectories(out, current, directories);
+  WriteFiles(b, out, current, files);
   out.Finish();
 }

@@ -37,10 +37,15 @@ Error DosSystem::GetTimeStamp(const std::string& dosPath, DosTime& stamp) const 
 }
 
 Error DosSystem::GetModificationTime(const std::string& dosPath, std::int64_t& nanoseconds) const {
-  std::optional<std::string> host = HostPath(dosPath);
+  std::optional<std::string> host = AsGiven(dosPath);
   if (!host) return Error::DeviceUnavailable;
   struct stat info {};
-  if (stat(host->c_str(), &info) != 0) return ErrorForPath(errno, *host);
+  // Asked before every page is shown: the path as given is tried first, as it usually is
+  // the host's own spelling.
+  if (stat(host->c_str(), &info) != 0) {
+    host = HostPath(dosPath);
+    if (stat(host->c_str(), &info) != 0) return ErrorForPath(errno, *host);
+  }
   nanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
                 static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   return Error::None;

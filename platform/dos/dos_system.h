@@ -84,6 +84,9 @@ class DosSystem {
   // The drive letter and the components of the absolute form of a DOS path.
   char Split(const std::string& dosPath, std::vector<std::string>& components) const;
   std::optional<Resolution> Resolve(const std::string& dosPath) const;
+  // The host path spelt exactly as the DOS path is given, there or not; nullopt when its
+  // drive is not mapped.
+  std::optional<std::string> AsGiven(const std::string& dosPath) const;
 
   DriveTable drives_;
   char currentDrive_ = 'C';

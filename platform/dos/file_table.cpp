@@ -139,7 +139,9 @@ Error FileTable::Open(int number, const std::string& hostPath, OpenMode mode) {
   switch (mode) {
     case OpenMode::Input:
     case OpenMode::BinaryRead:
-      flags |= O_RDONLY;
+      // A pipe or a device never holds a reader up: it gives what it has, or nothing. (Regular
+      // files read as ever.)
+      flags |= O_RDONLY | O_NONBLOCK;
       break;
     case OpenMode::Output:
       flags |= O_WRONLY | O_CREAT | O_TRUNC;
