@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/dump.h"
+#include "bench/headless_browser.h"
 #include "core/browser.h"
 #include "core/navigate.h"
 #include "platform/forms/application.h"
-#include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -95,14 +95,8 @@ int main(int argc, char** argv) {
                 : "A note\n");
   }
 
-  BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
-  environment.hostWorkingDirectory = dir.string();
-  forms::HeadlessTerminal terminal;
-  Browser b(std::move(environment));
-  b.forms = std::make_unique<forms::Application>(terminal);
-  CreateMainWindow(b);
-  b.frmDUZMain->Show();
+  HeadlessBrowser headless(dir);
+  Browser& b = headless.b;
   b.storage.tempDir = "D:\\TEMP";
   b.storage.userInitials = "BN";
 

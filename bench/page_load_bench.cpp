@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/headless_browser.h"
 #include "core/browser.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "page/page_file.h"
 #include "platform/forms/application.h"
-#include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -33,8 +33,13 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
       page.packOffset.Append(files.Position(1));
       page.packCount = page.packOffset.Count();
     }
-    files.Print(1, "\xae" "c1\xaf" "Line " + std::to_string(i) +
-                       "\xae" "c0\xaf of the benchmark page, with a few words to make it wide.");
+    files.Print(1,
+                "\xae"
+                "c1\xaf"
+                "Line " +
+                    std::to_string(i) +
+                    "\xae"
+                    "c0\xaf of the benchmark page, with a few words to make it wide.");
   }
   page.pageLineCount = lines;
   page.pageMaxWidth = 78;
@@ -74,14 +79,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   dir = std::filesystem::absolute(dir);
 
-  BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
-  environment.hostWorkingDirectory = dir.string();
-  forms::HeadlessTerminal terminal;
-  Browser b(std::move(environment));
-  b.forms = std::make_unique<forms::Application>(terminal);
-  CreateMainWindow(b);
-  b.frmDUZMain->Show();
+  HeadlessBrowser headless(dir);
+  Browser& b = headless.b;
 
   const std::string small = "D:\\small.pg", large = "D:\\large.pg";
   WritePage(b, small, 100);

@@ -42,7 +42,7 @@ class Navigation {
       directories_[letter] = b.dos.CurrentDirectoryOf(letter);
     drive_ = b.dos.CurrentDrive();
     pageFile_ = b.page.pageFile;
-    caption_ = b.page.pageTitle;
+    title_ = b.page.pageTitle;
     tempPageCount_ = b.tempPages.tempPageCount;
     tempPageCurrent_ = b.tempPages.tempPageCurrent;
     historyIndex_ = b.history.historyIndex;
@@ -166,7 +166,7 @@ class Navigation {
     page.pageFile = pageFile_;
     b_.dos.Files().CloseAll();
     if (previousTables_) static_cast<PageTables&>(page) = std::move(*previousTables_);
-    SetPageTitle(b_, caption_);
+    SetPageTitle(b_, title_);
     MainWindow& window = *b_.frmDUZMain;
     window.vscHTML.SetMax(page.pageLineCount);
     window.hscHTML.SetMax(page.pageMaxWidth);
@@ -191,7 +191,7 @@ class Navigation {
   std::map<char, std::string> directories_;
   char drive_;
   std::string pageFile_;
-  std::string caption_;
+  std::string title_;
   int tempPageCount_;
   int tempPageCurrent_;
   int historyIndex_;

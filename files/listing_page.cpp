@@ -9,9 +9,9 @@
 #include "convert/htmparse.h"
 #include "convert/page_writer.h"
 #include "core/browser.h"
+#include "core/page_title.h"
 #include "files/browse.h"
 #include "files/files.h"
-#include "core/page_title.h"
 #include "page/line_codes.h"
 #include "page/page_file.h"
 
@@ -61,9 +61,10 @@ class ListingWriter {
   }
   // Text of an HTML title: its code brackets become "<<" and ">>" as in every page.
   void Title(std::string_view title) { width_ += AppendPageText(line_, WithoutControls(title)); }
-  void ColourText(int colour, std::string_view text) {
+  // A name in a colour (the title names the directory).
+  void ColourName(int colour, std::string_view name) {
     line_ += ColourCodeText(colour);
-    Text(text);
+    Text(Shown(name));
     line_ += ColourCodeText(0);
   }
   void EndLine() {
@@ -171,7 +172,7 @@ void WriteListingPage(Browser& b, std::string& request) {
     history.historyTitle[history.historyIndex] = title;
 
   ListingWriter out(b);
-  out.ColourText(7, title);
+  out.ColourName(7, title);
   out.Text("....");
   out.Text(ListingTime(dos::Now()));
   out.EndLine();

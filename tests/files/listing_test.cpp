@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <regex>
 
-#include "page/page_check.h"
 #include "files/browse.h"
+#include "page/page_check.h"
 #include "tests/support/navigation_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -175,6 +175,27 @@ TEST_F(Listing, OddNamesShowAsQuestionMarksAndKeepTheirLinks) {
     EXPECT_EQ(n.t.Row(1).substr(0, 16), "text of the file");
     EXPECT_EQ(n.t->page.pageTitle, target);
   }
+}
+
+TEST_F(Listing, ADirectoryWithAnOddNameIsShownAsOneAndListed) {
+  fs::create_directories(n.t.dir.Path() / "odd" /
+                         "sub\xC2\xAB"
+                         "dir");
+  auto lines = List("D:\\odd");
+  EXPECT_EQ(lines[3], "Subdirectories: " + Link(2, "sub?dir"));
+  const std::string request(n.t->page.hrefTarget[2]);
+  EXPECT_EQ(request,
+            "\xB5"
+            "D:\\odd\\sub\xAE"
+            "dir");
+  lines = List(request.substr(1));
+  EXPECT_EQ(lines[0].substr(0, 33),
+            "\xAE"
+            "c7\xAFListing of D:\\odd\\sub?dir\xAE"
+            "c0\xAF");
+  EXPECT_EQ(n.t->page.pageTitle,
+            "Listing of D:\\odd\\sub\xAE"
+            "dir");
 }
 
 TEST_F(Listing, The100thLineEndsTheFirstPack) {
