@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/dump.h"
-#include "bench/headless_browser.h"
+#include "bench/bench_browser.h"
 #include "core/browser.h"
 #include "core/navigate.h"
 #include "platform/forms/application.h"
@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
                 : "A note\n");
   }
 
-  HeadlessBrowser headless(dir);
-  Browser& b = headless.b;
+  BenchBrowser bench(dir);
+  Browser& b = bench.b;
   b.storage.tempDir = "D:\\TEMP";
   b.storage.userInitials = "BN";
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/headless_browser.h"
+#include "bench/bench_browser.h"
 #include "core/browser.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
@@ -47,19 +47,6 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
   WriteTrailerLines(files, 1, "Benchmark page", page, noLinks);
 }
 
-// Shows a page file from its first line, as navigation shows one it found current.
-void ShowPageFile(Browser& b, const std::string& dosPath) {
-  PageState& page = b.page;
-  page.navMode = -99;
-  page.pageFile = dosPath;
-  if (LoadPageFile(b)) {
-    page.topLine = 1;
-    page.leftColumn = 1;
-    RenderPage(b, page.leftColumn, page.topLine);
-  }
-  page.navMode = 0;
-}
-
 double MedianMicroseconds(int runs, const std::function<void()>& work) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
@@ -79,8 +66,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   dir = std::filesystem::absolute(dir);
 
-  HeadlessBrowser headless(dir);
-  Browser& b = headless.b;
+  BenchBrowser bench(dir);
+  Browser& b = bench.b;
 
   const std::string small = "D:\\small.pg", large = "D:\\large.pg";
   WritePage(b, small, 100);
@@ -88,14 +75,14 @@ int main(int argc, char** argv) {
 
   auto showFirstScreen = [&](const std::string& path) {
     return MedianMicroseconds(15, [&] {
-      ShowPageFile(b, path);
+      bench.ShowPageFile(path);
       b.forms->Refresh();
     });
   };
   double smallLoad = showFirstScreen(small);
   double largeLoad = showFirstScreen(large);
 
-  ShowPageFile(b, large);
+  bench.ShowPageFile(large);
   auto redrawAt = [&](int line, int away) {
     return MedianMicroseconds(15, [&] {
       b.page.topLine = away;  // elsewhere first, so the pack must be fetched
@@ -111,7 +98,7 @@ int main(int argc, char** argv) {
   b.dos.Files().CloseAll();
   b.page = PageState();
   std::size_t before = mallinfo2().uordblks;
-  ShowPageFile(b, large);
+  bench.ShowPageFile(large);
   std::size_t after = mallinfo2().uordblks;
   auto fileSize = std::filesystem::file_size(dir / "large.pg");
 

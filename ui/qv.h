@@ -6,6 +6,8 @@ struct Browser;
 
 // Connects the main window's events to the handlers below.
 void ConnectMainWindow(Browser& b);
+// Connects the commands of bookmarks, contents, printing, colours and storage directories.
+void ConnectSettingsCommands(Browser& b);
 
 void MainWindowLoad(Browser& b);
 void ScrollBarChanged(Browser& b, bool vertical);
@@ -25,6 +27,9 @@ void SetStockpileMode(Browser& b, int mode);
 void OpenFileCommand(Browser& b);
 // The Browse Intranet command: the listing of the current directory is shown.
 void BrowseIntranetCommand(Browser& b);
+
+// The Colors command: the colours dialog, then the page redrawn in the new colours.
+void ColorsCommand(Browser& b);
 
 // The About command: the program's name and version.
 void ShowAbout(Browser& b);

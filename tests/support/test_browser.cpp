@@ -28,17 +28,17 @@ std::string TestBrowser::Row(int row) {
   return terminal.RowText(row);
 }
 
-bool TestBrowser::ShowPage(const std::string& dosPageFile) {
-  PageState& page = b->page;
+bool ShowPageFile(Browser& b, const std::string& dosPageFile) {
+  PageState& page = b.page;
   page.navMode = -99;
   page.pageFile = dosPageFile;
-  if (!LoadPageFile(*b)) {
+  if (!LoadPageFile(b)) {
     page.navMode = 0;
     return false;
   }
   page.topLine = 1;
   page.leftColumn = 1;
-  RenderPage(*b, page.leftColumn, page.topLine);
+  RenderPage(b, page.leftColumn, page.topLine);
   page.navMode = 0;
   return true;
 }

@@ -13,6 +13,10 @@
 #include "tests/support/recording_terminal.h"
 #include "tests/support/test_support.h"
 
+// Shows a page file as the page on screen from its top left, as navigation shows a page
+// file it found current (no history entry is made); false when it cannot be loaded.
+bool ShowPageFile(Browser& b, const std::string& dosPageFile);
+
 struct TestBrowser {
   explicit TestBrowser(std::vector<std::string> typed = {});
 
@@ -22,9 +26,7 @@ struct TestBrowser {
   std::string Dos(const std::string& relative = "") const;
   // The screen as the terminal shows it after the engine drew it.
   std::string Row(int row);
-  // Shows a page file as the page on screen from its top left, as navigation shows a page
-  // file it found current (no history entry is made); false when it cannot be loaded.
-  bool ShowPage(const std::string& dosPageFile);
+  bool ShowPage(const std::string& dosPageFile) { return ShowPageFile(*b, dosPageFile); }
 
   testing_support::TempDir dir;
   RecordingTerminal terminal;  // keeps every screen: a test can tell which messages appeared
