@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 // The tree every target case starts from.
 void WriteSite(Navigator& n) {
   n.Page("top.htm", "Top");
+  n.Page("home.htm", "Home");
   std::vector<std::string> body;
   for (int i = 1; i <= 40; ++i)
     body.push_back(i == 30 ? "<A NAME=\"Part2\">Part two</A> begins here"
@@ -75,6 +76,8 @@ TEST(NavigateTo, EveryKindOfTargetReachesItsPage) {
        "D:\\docs\\notes.v2 final.txt", "D:\\docs\\notes.v2 final.txt", "D:\\docs"},
       {"parameters", "D:\\docs", "tool.txt /x", "", "D:\\docs\\tool.txt", "D:\\docs\\tool.txt",
        "D:\\docs"},
+      {"empty target: the parent's default page", "D:\\docs", "", "", "D:\\docs\\..\\home.htm",
+       "Home", "D:\\"},
       {"missing, then a good path", "D:\\", "missing.htm", "docs\\a.htm", "D:\\docs\\a.htm",
        "Page A", "D:\\docs"},
       {"a directory without default page", "D:\\", "nodefault", "top.htm", "D:\\top.htm", "Top",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "files/browse.h"
 #include "platform/forms/keys.h"
 #include "tests/support/navigation_fixture.h"
@@ -76,6 +78,19 @@ TEST_F(FileCommands, F5ListsTheCurrentDirectoryOnceARun) {
   Deliver();
   EXPECT_EQ(n.t->history.historyCount, 3);
   EXPECT_EQ(n.t->tempPages.tempPageCount, 2);  // the listing's page file serves again
+}
+
+TEST_F(FileCommands, F5InADirectoryThatVanishedSaysSoAndChangesNothing) {
+  n.Go(
+      "\xB5"
+      "D:\\docs\\sub");
+  std::filesystem::remove_all(n.t.dir.Path() / "docs" / "sub");
+  const std::string before = n.Snapshot();
+  n.t.terminal.Key(forms::kKeyF5);
+  n.t.terminal.Char(forms::kAsciiEnter);
+  Deliver();
+  EXPECT_TRUE(n.t.terminal.Saw("D:\\docs\\sub is not a valid directory"));
+  EXPECT_EQ(n.Snapshot(), before);
 }
 
 }  // namespace
