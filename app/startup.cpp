@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "core/browser.h"
-#include "core/first_page.h"
+#include "core/navigate.h"
 #include "platform/forms/application.h"
 #include "platform/forms/theme.h"
 #include "settings/qvstart.h"
@@ -30,5 +30,5 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   CreateMainWindow(b);
   LoadUserConfig(b, storage.startArg);
   b.frmDUZMain->Show();
-  if (storage.startArg != "[") OpenFirstPage(b, storage.startArg);
+  if (storage.startArg != "[") NavigateTo(b, storage.startArg);
 }

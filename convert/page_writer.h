@@ -4,6 +4,7 @@
 // they go.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct Browser;
@@ -22,7 +23,13 @@ std::int64_t NextPageLinePosition(const ConversionContext& cx);
 // hundredth line starts a new pack.
 void CountPageLine(ConversionContext& cx, const std::string& output);
 
-// Writes the empty line, the end marker and the trailer (the title and the tables from the
-// page state, the links and anchors the conversion met) to file 1, then closes file 1.
-void WriteTrailer(Browser& b);
+// Writes the empty line, the end marker and the trailer (the title and the tables of the
+// page, the links and anchors the conversion met) to file 1, then closes file 1; how that
+// went is the converter's page file error.
 void WriteTrailer(ConversionContext& cx);
+
+// Writes a page file whole or not at all: `write` writes the page lines and the trailer to
+// file 1, which is open for output on a scratch file beside `pageFile`; the scratch file
+// replaces `pageFile` only when every byte of it was written. Otherwise the message names
+// `pageFile` and the reason, false is returned and `pageFile` is as it was.
+bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write);

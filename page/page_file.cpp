@@ -17,8 +17,8 @@ void AddPack(PageTables& tables, std::int64_t firstByte) {
   tables.packOffset[tables.packCount] = firstByte;
 }
 
-void WriteTrailerLines(dos::FileTable& files, int file, const PageTables& tables,
-                       LinkRecord& record) {
+dos::Error WriteTrailerLines(dos::FileTable& files, int file, const PageTables& tables,
+                             LinkRecord& record) {
   files.Print(file, "");
   files.Print(file, kEndMarker);
   files.Print(file, std::string(kTitleLabel) + tables.pageTitle);
@@ -31,5 +31,5 @@ void WriteTrailerLines(dos::FileTable& files, int file, const PageTables& tables
   record.links.WriteLines(files, file);
   files.Print(file, std::string(kAnchorCountLabel) + FramedNumber(record.anchorCount()));
   record.anchors.WriteLines(files, file);
-  files.Close(file);
+  return files.Close(file);
 }

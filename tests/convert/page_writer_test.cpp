@@ -1,10 +1,11 @@
-// WriteTrailer of the browser: the title and tables come from its page state, the links from
-// the conversion's link record.
+// WriteTrailer in the page's context: the title and tables come from the page state, the
+// links from the conversion's link record.
 
 #include "convert/page_writer.h"
 
 #include <gtest/gtest.h>
 
+#include "convert/page_conversion.h"
 #include "core/page_title.h"
 #include "page/page_file.h"
 #include "tests/support/convert_support.h"
@@ -22,7 +23,9 @@ TEST(WriteTrailer, TakesTheTitleAndTablesFromThePageState) {
   SetPageTitle(*t, "A Title");
   EXPECT_EQ(t->frmDUZMain->caption, "A Title");
   ASSERT_EQ(t->dos.Open(1, t.Dos("out.pg"), dos::OpenMode::Output), dos::Error::None);
-  WriteTrailer(*t);
+  PageConversion conversion(*t);
+  WriteTrailer(conversion.Context());
+  EXPECT_EQ(t->convert.pageFileError, dos::Error::None);
   EXPECT_FALSE(t->dos.Files().IsOpen(1));
   const std::string bytes = testing_support::ReadFileBytes(t.dir.Path() / "out.pg");
   EXPECT_NE(bytes.find("\r\nTitle: A Title\r\nMaxLines:  57 \r\nMaxWidth:  78 \r\n"),
