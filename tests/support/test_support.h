@@ -3,6 +3,7 @@
 // small file helpers.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -42,5 +43,13 @@ class ScratchTmpDir {
 };
 
 std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Runs `body` in a child process (a fork of the test) and returns its exit status: what
+// `body` returned, 128 + the signal when a signal ended it. For what must not happen in the
+// test process itself: replacing the program, ending it, dropping privileges.
+int StatusInChild(const std::function<int()>& body);
+
+// The user id that stands for another user (nobody).
+inline constexpr unsigned kOtherUser = 65534;
 
 }  // namespace testing_support
