@@ -2,6 +2,7 @@
 
 #include "convert/progress.h"
 #include "platform/console.h"
+#include "platform/loop_lock.h"
 #include "platform/forms/application.h"
 #include "ui/main_window.h"
 

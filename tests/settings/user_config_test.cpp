@@ -23,10 +23,13 @@ struct UserBrowser : SettingsBrowser {
     WithForms();
     CreateMainWindow(*b);
   }
+  // Loads with a start argument that names an existing page, so the first-page choice
+  // ends at once.
   void Load() {
-    std::string startArg = "[";
+    dir.Write("start.htm", "<HTML>");
+    std::string startArg = Dos("start.htm");
     LoadUserConfig(*b, startArg);
-    EXPECT_EQ(startArg, "[");
+    EXPECT_EQ(startArg, Dos("start.htm"));
   }
   std::string UserFile() const { return ReadFileBytes(dir.Path() / "CFG/qv-AB.cfg"); }
   MainWindow& Window() { return *b->frmDUZMain; }
