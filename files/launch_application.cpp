@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kLaunchExitCode = 105;
-
 void Refuse(Browser& b, const std::string& text) {
   PlayCue(b, kErrorCue);
   b.forms->MsgBox(text, forms::kOkOnly, "");

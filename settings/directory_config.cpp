@@ -90,7 +90,8 @@ void ReadDirectoryConfig(Browser& b) {
 
 bool WriteDirectoryConfig(Browser& b) {
   const StorageState& storage = b.storage;
-  const std::vector<std::string> lines = {
-      "TEMPDIR=" + storage.tempDir, "PERMDIR=" + storage.permDir, "CFGDIR=" + storage.configDir};
+  const std::vector<std::string> lines = {"TEMPDIR=" + WithoutControls(storage.tempDir),
+                                          "PERMDIR=" + WithoutControls(storage.permDir),
+                                          "CFGDIR=" + WithoutControls(storage.configDir)};
   return WriteLockedLines(b, ConfigPath(b), lines) == dos::Error::None;
 }

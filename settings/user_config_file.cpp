@@ -150,20 +150,20 @@ std::vector<std::string> UserConfigLines(const UserConfigFile& config) {
   for (const ColourKey& colour : kColourKeys)
     lines.push_back(colour.key + std::to_string(s.*colour.field));
   lines.push_back("AUTOSTOCKPILE=" + std::to_string(s.autoStockpile));
-  lines.push_back("STARTFILE=" + s.startFile);
-  lines.push_back("HELPFILE=" + s.helpFile);
+  lines.push_back("STARTFILE=" + WithoutControls(s.startFile));
+  lines.push_back("HELPFILE=" + WithoutControls(s.helpFile));
   if (config.printCommandsShown) lines.push_back("PRINTERON=1");
   if (s.soundOn == 0) lines.push_back("SOUNDON=0");
   for (int i = 1; i <= s.bookmarkCount; ++i) {
     const std::string n = std::to_string(i);
-    lines.push_back("BOOKMARKNAME" + n + "=" + At(config.bookmarkName, i));
-    lines.push_back("BOOKMARKURL" + n + "=" + At(s.bookmarkUrl, i));
+    lines.push_back("BOOKMARKNAME" + n + "=" + WithoutControls(At(config.bookmarkName, i)));
+    lines.push_back("BOOKMARKURL" + n + "=" + WithoutControls(At(s.bookmarkUrl, i)));
   }
   for (int i = 1; i <= s.appCount; ++i) {
     const std::string n = std::to_string(i);
-    lines.push_back("APPTITLE" + n + "=" + At(s.appTitle, i));
-    lines.push_back("APPNAME" + n + "=" + At(s.appName, i));
-    lines.push_back("APPEXT" + n + "=" + At(s.appExt, i));
+    lines.push_back("APPTITLE" + n + "=" + WithoutControls(At(s.appTitle, i)));
+    lines.push_back("APPNAME" + n + "=" + WithoutControls(At(s.appName, i)));
+    lines.push_back("APPEXT" + n + "=" + WithoutControls(At(s.appExt, i)));
   }
   return lines;
 }

@@ -181,7 +181,12 @@ TEST(GetFileTimeStamp, AFileThatCannotBeOpenedEndsTheProgram) {
   t.b->console = std::move(console);
   t.dir.Write("source.htm", "x");
   t.terminal.Char(13);  // answers the message
-  EXPECT_THROW(IsNotOlder(*t.b, t.Dos("source.htm"), t.Dos("qv$AB.7")), ProgramExit);
+  try {
+    IsNotOlder(*t.b, t.Dos("source.htm"), t.Dos("qv$AB.7"));
+    FAIL() << "the program went on";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, kFailureExitCode);  // a fatal end is no normal end
+  }
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
   EXPECT_EQ(t.b->dos.Files().OpenCount(), 0);
   EXPECT_TRUE(t.terminal.Suspended());  // the windows gave the screen back

@@ -1,7 +1,8 @@
 #pragma once
 // A browser for the launch tests: a user ABC of an installation in <temp>/QV, with its
 // temporary files (and the loop's directory) in <temp>/TEMP, running under the wrapper,
-// the main window shown on a headless terminal that keeps every screen it was shown.
+// with the main window made (not shown, so messages read whole on the screens the headless
+// terminal keeps).
 
 #include <sys/stat.h>
 
@@ -25,7 +26,6 @@ struct LaunchBrowser : SettingsBrowser {
     b->launch.loopDir = Host("TEMP");
     WithForms();
     CreateMainWindow(*b);
-    b->frmDUZMain->Show();
   }
 
   std::string Host(const std::string& relative) const { return (dir.Path() / relative).string(); }
