@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "convert/page_file.h"
 #include "core/browser.h"
+#include "core/first_page.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
-#include "core/startup.h"
+#include "page/page_file.h"
 #include "platform/forms/application.h"
 #include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
@@ -39,8 +39,8 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
   }
   page.pageLineCount = lines;
   page.pageMaxWidth = 78;
-  SetPageTitle(b, "Benchmark page");
-  WriteTrailer(b);
+  LinkRecord noLinks;
+  WriteTrailerLines(files, 1, "Benchmark page", page, noLinks);
 }
 
 double MedianMicroseconds(int runs, const std::function<void()>& work) {

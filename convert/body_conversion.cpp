@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "core/browser.h"
 
 BodyConversion::BodyConversion(Browser& b, std::string body) : b_(b), body_(std::move(body)) {}

@@ -4,18 +4,16 @@
 
 #include "convert/body_conversion.h"
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "convert/progress.h"
 #include "convert/segments_ahead.h"
 #include "core/browser.h"
+#include "page/page_file.h"
 
 void StartPageTables(Browser& b, int maxWidth) {
-  PageState& page = b.page;
-  page.packCount = 1;
-  page.packOffset.Redim(1);
-  page.packOffset[1] = 1;
+  StartPacks(b.page);
   b.convert.linkRecord.Clear(b.dos.Files());
-  page.pageMaxWidth = maxWidth;
+  b.page.pageMaxWidth = maxWidth;
   b.convert.outputLineCount = 0;
   b.convert.output.clear();
   b.convert.pageBytes = 0;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "convert/link_record.h"
 #include "convert/source_reader.h"
+#include "page/link_record.h"
 
 class ProgressWindow;
 struct Browser;

@@ -3,11 +3,11 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "convert/progress.h"
 #include "convert/scanner.h"
 #include "core/browser.h"
-#include "ui/page_title.h"
+#include "core/page_title.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "page/line_codes.h"
+
 std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size_t from) {
   if (needle.empty()) return from <= text.size() ? from : std::string_view::npos;
   const char first = needle[0];

@@ -1,39 +1,11 @@
 #pragma once
 // Small text helpers of the converter.
 
-#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// Page codes: "«" letter number "»".
-inline constexpr char kCodeStart = '\xAE';
-inline constexpr char kCodeEnd = '\xAF';
 inline constexpr std::string_view kCrLf = "\r\n";
-
-// A code's text, made in one piece (it fits a short string's own room).
-inline std::string CodeText(char letter, int number) {
-  char code[16];
-  code[0] = kCodeStart;
-  code[1] = letter;
-  char* end = std::to_chars(code + 2, code + sizeof code - 1, number).ptr;
-  *end++ = kCodeEnd;
-  return std::string(code, end);
-}
-inline std::string ColourCodeText(int colour) {
-  return CodeText('c', colour);
-}
-inline std::string LinkCodeText(int link) {
-  return CodeText('h', link);
-}
-
-// The number of a code whose digits begin at `at` (0 without digits); `at` moves past them.
-inline int CodeNumber(std::string_view text, std::size_t& at) {
-  int number = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9' && number < 100000000)
-    number = number * 10 + (text[at++] - '0');
-  return number;
-}
 
 constexpr char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;

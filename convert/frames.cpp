@@ -4,6 +4,7 @@
 #include "convert/convert_util.h"
 #include "convert/tags.h"
 #include "core/browser.h"
+#include "page/line_codes.h"
 
 namespace {
 

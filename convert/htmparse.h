@@ -60,6 +60,10 @@ void OutputLine(Browser& b, ParserState& state, std::string& output);
 // Reads the next chunk of the source (file 2) into `text` and shows the progress; false
 // when every byte had been read.
 bool ReadChunk(Browser& b, std::string& text);
+// Reads a chunk of at most `size` bytes through `reader` into `text`; the progress is shown
+// for the page's source only (not for a frame's document). False when every byte had been
+// read.
+bool ReadSourceChunk(Browser& b, SourceReader& reader, std::size_t size, std::string& text);
 // Reads the head of the document open as `file` (the source or a frame's document): sets
 // the page title from it and returns the text after the head.
 std::string ReadHead(Browser& b, int file, std::string& title);

@@ -16,6 +16,7 @@
 #include "convert/convert_util.h"
 #include "convert/scanner.h"
 #include "core/browser.h"
+#include "page/line_codes.h"
 
 namespace {
 
@@ -153,14 +154,7 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
   if (blank != std::string::npos) {
     carried.assign(line, blank + 1);
     line.resize(blank + 1);
-    counted = static_cast<int>(carried.size());
-    for (std::size_t at = carried.find(kCodeStart); at != std::string::npos;
-         at = carried.find(kCodeStart, at)) {
-      std::size_t end = carried.find(kCodeEnd, at);
-      if (end == std::string::npos) break;
-      counted -= static_cast<int>(end - at + 1);
-      at = end + 1;
-    }
+    counted = VisibleWidth(carried);
     s.lineLength -= counted;
     // Links whose first code moves on start on the next line.
     if (counted != static_cast<int>(carried.size()))

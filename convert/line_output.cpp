@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "convert/convert_util.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "convert/scanner.h"
 #include "core/browser.h"
+#include "page/line_codes.h"
+#include "page/page_file.h"
 
 namespace {
 
@@ -20,15 +22,11 @@ constexpr std::string_view kColourClosing =
 // The last colour and link codes of a line decide what the next line must reopen; a line
 // without codes leaves the previous values in force.
 void NoteCodes(ParserState& s, std::string_view line) {
-  for (std::size_t at = line.find(kCodeStart); at != std::string_view::npos;
-       at = line.find(kCodeStart, at)) {
-    std::size_t end = line.find(kCodeEnd, at);
-    if (end == std::string_view::npos || end == at + 1) break;
-    std::string_view code = line.substr(at, end - at + 1);
-    bool zero = code.size() == 4 && code[2] == '0';
-    if (code[1] == 'c' || code[1] == 'h')
-      (code[1] == 'c' ? s.colourOpening : s.linkOpening).assign(zero ? std::string_view() : code);
-    at = end + 1;
+  for (auto code = NextCode(line); code; code = NextCode(line, code->end)) {
+    if (!code->Is('c') && !code->Is('h')) continue;
+    const std::string_view text = line.substr(code->start, code->end - code->start);
+    (code->Is('c') ? s.colourOpening : s.linkOpening)
+        .assign(code->number == 0 ? std::string_view() : text);
   }
 }
 
@@ -40,21 +38,6 @@ void CountLine(Browser& b, const ParserState& s, const std::string& output) {
 }
 
 }  // namespace
-
-void CountPageLine(Browser& b, const std::string& output) {
-  ConvertState& c = b.convert;
-  ++c.outputLineCount;
-  if (c.outputLineCount % 100 == 0) {
-    PageState& page = b.page;
-    ++page.packCount;
-    // Where the next line will begin once the pending output is written.
-    page.packOffset.Resize(page.packCount);
-    page.packOffset[page.packCount] =
-        NextPageLinePosition(b) + static_cast<std::int64_t>(output.size());
-    // Only the line being built can still move, so what came before may leave memory.
-    c.linkRecord.Spill(b.dos.Files(), c.outputLineCount);
-  }
-}
 
 int LayoutIndent(const ParserState& s) {
   return std::clamp(s.indent, 0, std::max(0, s.width - kMinTextWidth));
@@ -124,11 +107,9 @@ void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std:
 void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,
                          bool anchorsToo) {
   LinkRecord& record = b.convert.linkRecord;
-  std::size_t at = 0;
-  while ((at = line.find("\xAEh", at)) != std::string_view::npos) {
-    at += 2;
-    const int link = CodeNumber(line, at);
-    if (record.links.Line(link) == lineNumber) record.links.MoveLine(link, by);
+  for (auto code = NextCode(line); code; code = NextCode(line, code->end)) {
+    if (code->Is('h') && record.links.Line(code->number) == lineNumber)
+      record.links.MoveLine(code->number, by);
   }
   if (!anchorsToo) return;
   // Anchors are recorded in page order, so those of this line are the last ones.

@@ -5,7 +5,6 @@
 #include "convert/source_reader.h"
 #include "core/browser.h"
 
-// Reads a chunk of `size` bytes of the source; progress is shown for the source only.
 bool ReadSourceChunk(Browser& b, SourceReader& reader, std::size_t size, std::string& text) {
   if (!reader.ReadChunk(b, size, text)) return false;
   if (&reader == &b.convert.source) {

@@ -6,9 +6,7 @@
 #include "convert/htmparse.h"
 #include "convert/progress.h"
 #include "core/browser.h"
-#include "ui/page_title.h"
-
-bool ReadSourceChunk(Browser& b, SourceReader& reader, std::size_t size, std::string& text);
+#include "core/page_title.h"
 
 namespace {
 

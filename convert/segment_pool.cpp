@@ -6,8 +6,9 @@
 
 #include "convert/body_conversion.h"
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "convert/table_scan.h"
+#include "page/line_codes.h"
 
 namespace {
 
@@ -21,18 +22,20 @@ constexpr std::int64_t kTableReadAhead = 2 * kTablePortion + 2 * kChunkSize;
 // A link's code on the line being built, or a link that goes on over lines, carries a link
 // number, which differs between the page and a segment: no segment starts or ends there.
 bool WithoutLinkCodes(const ParserState& s) {
-  return s.linkOpening.empty() && s.line.find("\xAEh") == std::string::npos;
+  if (!s.linkOpening.empty()) return false;
+  for (auto code = NextCode(s.line); code; code = NextCode(s.line, code->end))
+    if (code->Is('h')) return false;
+  return true;
 }
 
-// Notes where the segment's link numbers begin and where its lines end.
+// Notes where the segment's link codes begin and where its lines end.
 void IndexLines(Segment& segment) {
   const std::string_view lines = segment.lines;
-  segment.linkNumbers.clear();
+  segment.linkCodes.clear();
   segment.lineEnds.clear();
-  for (std::size_t at = lines.find("\xAEh"); at != std::string_view::npos;
-       at = lines.find("\xAEh", at + 2)) {
-    if (at + 2 < lines.size() && lines[at + 2] >= '1' && lines[at + 2] <= '9')
-      segment.linkNumbers.push_back(static_cast<std::uint32_t>(at + 2));
+  for (auto code = NextCode(lines); code; code = NextCode(lines, code->end)) {
+    if (code->Is('h') && code->number != 0)
+      segment.linkCodes.push_back(static_cast<std::uint32_t>(code->start));
   }
   for (std::size_t at = lines.find('\n'); at != std::string_view::npos;
        at = lines.find('\n', at + 1))

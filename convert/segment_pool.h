@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "convert/link_record.h"
 #include "convert/parser_state.h"
 #include "convert/segment_plan.h"
 #include "core/browser.h"
+#include "page/link_record.h"
 
 // A segment converted ahead: the state it started from, the page lines it made (its links
 // numbered from 1, its lines counted from 1), their links and anchors, and the state at
@@ -30,9 +30,9 @@ struct Segment {
   ParserState end;
   std::string lines;
   int lineCount = 0;
-  // Where in `lines` the number of each link code begins (not the closing code's), and
-  // where each line ends: the page renumbers the links and finds its packs without a search.
-  std::vector<std::uint32_t> linkNumbers;
+  // Where in `lines` each link code begins (not the closing codes), and where each line
+  // ends: the page renumbers the links and finds its packs without a search.
+  std::vector<std::uint32_t> linkCodes;
   std::vector<std::uint32_t> lineEnds;
   int maxWidth = 0;
   LinkRecord record;
@@ -67,7 +67,6 @@ class SegmentPool {
   void Run();
   // The next segment to convert, or -1 when the thread is to stop.
   int Claim();
-  void Convert(Browser& w, int i, Segment& segment) const;
 
   const Setup setup_;
   const std::vector<SegmentCut> cuts_;

@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "convert/body_conversion.h"
+#include "convert/convert_state.h"
 #include "convert/convert_util.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "convert/progress.h"
 #include "convert/segment_pool.h"
+#include "page/line_codes.h"
+#include "page/page_file.h"
 
 namespace {
 
@@ -26,19 +29,19 @@ class Renumbering {
     out_.clear();
     // A number grows by at most as many digits as the offset has.
     const std::size_t growth = std::to_string(linkOffset).size();
-    out_.reserve(segment.lines.size() + segment.linkNumbers.size() * growth);
+    out_.reserve(segment.lines.size() + segment.linkCodes.size() * growth);
   }
 
   // Copies the lines up to `end` (a line's end) and returns the size of the copy.
   std::size_t CopyUpTo(std::size_t end) {
     const std::string_view lines = segment_.lines;
-    for (; next_ < segment_.linkNumbers.size() && segment_.linkNumbers[next_] < end; ++next_) {
-      std::size_t digits = segment_.linkNumbers[next_];
-      out_.append(lines.substr(copied_, digits - copied_));
-      const int link = CodeNumber(lines, digits);
+    for (; next_ < segment_.linkCodes.size() && segment_.linkCodes[next_] < end; ++next_) {
+      const LineCode code = CodeAt(lines, segment_.linkCodes[next_]);
+      out_.append(lines.substr(copied_, code.digits - copied_));
       char number[16];
-      out_.append(number, std::to_chars(number, number + sizeof number, link + linkOffset_).ptr);
-      copied_ = digits;
+      out_.append(number,
+                  std::to_chars(number, number + sizeof number, code.number + linkOffset_).ptr);
+      copied_ = code.digitsEnd;
     }
     out_.append(lines.substr(copied_, end - copied_));
     copied_ = end;
@@ -57,18 +60,16 @@ class Renumbering {
 // a pack starts after every hundredth line.
 void WriteSegmentLines(Browser& b, Segment& segment, int linkOffset, std::string& renumbered) {
   ConvertState& c = b.convert;
-  PageState& page = b.page;
   WritePageLines(b, c.output);
   const std::int64_t base = NextPageLinePosition(b);
   std::optional<Renumbering> renumbering;
   if (linkOffset != 0) renumbering.emplace(segment, linkOffset, renumbered);
   const int first = c.outputLineCount;
-  for (int line = (first / 100 + 1) * 100; line <= first + segment.lineCount; line += 100) {
+  for (int line = (first / kPackLines + 1) * kPackLines; line <= first + segment.lineCount;
+       line += kPackLines) {
     const std::size_t end = segment.lineEnds[static_cast<std::size_t>(line - first - 1)];
-    ++page.packCount;
-    page.packOffset.Resize(page.packCount);
-    page.packOffset[page.packCount] =
-        base + static_cast<std::int64_t>(renumbering ? renumbering->CopyUpTo(end) : end);
+    AddPack(b.page,
+            base + static_cast<std::int64_t>(renumbering ? renumbering->CopyUpTo(end) : end));
   }
   if (renumbering) renumbering->CopyUpTo(segment.lines.size());
   c.outputLineCount = first + segment.lineCount;

@@ -5,6 +5,7 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
+#include "page/line_codes.h"
 
 std::string ColourCode(int operation, ParserState& state) {
   if (operation == 1) {

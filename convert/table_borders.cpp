@@ -2,8 +2,6 @@
 
 #include "convert/table_borders.h"
 
-#include "convert/convert_util.h"
-
 namespace {
 
 constexpr BorderSet kBlank{{"  ", "  ", "  "}, {"   ", "   ", "   "}, {"  ", "  ", "  "}, ' ', ' '};
@@ -50,19 +48,4 @@ void RowLine::Cell(std::string_view text, int visible, int width) {
 void RowLine::End() {
   line_ += ' ';
   line_ += bar_;
-}
-
-int VisibleWidth(std::string_view line) {
-  int visible = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == kCodeStart) {
-      std::size_t end = line.find(kCodeEnd, i);
-      if (end != std::string_view::npos) {
-        i = end;
-        continue;
-      }
-    }
-    ++visible;
-  }
-  return visible;
 }

@@ -36,6 +36,3 @@ class RowLine {
   std::string& line_;
   bool first_ = true;
 };
-
-// The visible width of a page line: the characters outside its codes.
-int VisibleWidth(std::string_view line);

@@ -1,5 +1,6 @@
 // The table rows of the progress window.
 
+#include "convert/convert_state.h"
 #include "convert/progress.h"
 #include "convert/table_layout.h"
 #include "core/browser.h"

@@ -7,10 +7,12 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
-#include "convert/page_file.h"
+#include "convert/page_writer.h"
 #include "convert/table_layout.h"
 #include "convert/table_widths.h"
 #include "core/browser.h"
+#include "page/line_codes.h"
+#include "page/page_file.h"
 
 namespace {
 
@@ -51,12 +53,8 @@ void TableWriter::AddLine(const std::string& line, int width) {
   pending_ += kCrLf;
   ConvertState& c = b_.convert;
   PageState& page = b_.page;
-  ++c.outputLineCount;
-  if (c.outputLineCount % 100 == 0) {
-    ++page.packCount;
-    page.packOffset.Resize(page.packCount);
-    page.packOffset[page.packCount] =
-        NextPageLinePosition(b_) + static_cast<std::int64_t>(pending_.size());
+  if (EndsPack(++c.outputLineCount)) {
+    AddPack(page, NextPageLinePosition(b_) + static_cast<std::int64_t>(pending_.size()));
     // Every cell of the row is formatted before its lines are written, so no link or anchor
     // on the lines written so far can move any more.
     c.linkRecord.Spill(b_.dos.Files(), c.outputLineCount);

@@ -1,5 +1,6 @@
 #include "core/browser.h"
 
+#include "convert/convert_state.h"
 #include "convert/progress.h"
 #include "platform/console.h"
 #include "platform/loop_lock.h"
@@ -7,7 +8,10 @@
 #include "ui/main_window.h"
 
 Browser::Browser(BrowserEnvironment env)
-    : environment(std::move(env)), dos(environment.drives, environment.hostWorkingDirectory) {}
+    : convertState_(std::make_unique<ConvertState>()),
+      environment(std::move(env)),
+      dos(environment.drives, environment.hostWorkingDirectory),
+      convert(*convertState_) {}
 
 // The windows go before the engine that shows them.
 Browser::~Browser() {

@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "convert/convert_state.h"
+#include "page/page_tables.h"
 #include "platform/dos/dos_system.h"
-#include "core/string_table.h"
 #include "platform/one_based.h"
 #include "platform/private_files.h"
 
@@ -21,24 +20,13 @@ class LoopLock;
 }
 class Console;
 class MainWindow;
-
-// A page file's size and tables, as its trailer holds them.
-struct PageTables {
-  int pageLineCount = 0;
-  int pageMaxWidth = 0;
-  int packCount = 0;
-  OneBased<std::int64_t> packOffset;
-  int hrefCount = 0;
-  OneBased<int> hrefLine;
-  StringTable hrefTarget;
-  int anchorCount = 0;
-  OneBased<int> anchorLine;
-  StringTable anchorName;
-};
+struct ConvertState;
 
 // The page on screen (and, while a page is written, the tables being built for it).
 struct PageState : PageTables {
   std::string pageFile;
+  // The page's title, which the main window's caption shows.
+  std::string pageTitle;
   // The loaded pack of 100 lines and the 25 lines after it.
   OneBased<std::string> lineBuffer = OneBased<std::string>(125);
   int loadedPack = 0;
@@ -46,15 +34,6 @@ struct PageState : PageTables {
   int leftColumn = 1;
   int navMode = 0;     // 0 idle, -99 a page is being loaded, -98 a history move loads one
   int renderBusy = 0;  // -1 while the renderer draws
-};
-
-// The state of the one buffered page-line reader (one read at a time).
-struct LineReaderState {
-  bool inProgress = false;
-  int file = 0;
-  std::string buffer;
-  std::size_t next = 0;       // where the next line starts in the buffer
-  bool skipLineFeed = false;  // a piece ended on a CR: its LF opens the next piece
 };
 
 // The temporary page files converted during this run, one per source.
@@ -146,17 +125,22 @@ struct Browser {
   Browser(const Browser&) = delete;
   Browser& operator=(const Browser&) = delete;
 
+ private:
+  // Owns `convert`; declared first, so that it is made before anything uses it.
+  std::unique_ptr<ConvertState> convertState_;
+
+ public:
   BrowserEnvironment environment;
   dos::DosSystem dos;
 
   PageState page;
-  LineReaderState lineReader;
   HistoryState history;
   TempPageState tempPages;
   StorageState storage;
   Settings settings;
   LaunchLoopState launch;
-  ConvertState convert;
+  // The converter's state (convert/convert_state.h).
+  ConvertState& convert;
 
   // Platform services and windows, set up by the start-up code (or a test).
   std::unique_ptr<forms::Application> forms;

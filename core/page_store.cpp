@@ -1,8 +1,10 @@
 #include "core/page_store.h"
 
-#include "convert/page_file.h"
 #include "core/browser.h"
-#include "core/trailer.h"
+#include "core/page_title.h"
+#include "page/line_reader.h"
+#include "page/page_file.h"
+#include "page/trailer.h"
 #include "platform/forms/application.h"
 #include "ui/main_window.h"
 
@@ -32,7 +34,7 @@ bool LoadPageFile(Browser& b) {
     return false;
   }
   std::optional<Trailer> trailer;
-  if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(b, probe, *marker);
+  if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
   files.Close(probe);
   if (!trailer) {
     b.forms->MsgBox(path + " is not a valid page file.", forms::kOkOnly, "");
@@ -49,15 +51,16 @@ bool LoadPageFile(Browser& b) {
 
 void LoadPack(Browser& b, int line) {
   PageState& page = b.page;
-  int p = (line - 1) / 100 + 1;
+  int p = (line - 1) / kPackLines + 1;
   if (p < 1) p = 1;
   if (p > page.packCount) p = page.packCount;
   if (p < 1) return;  // an empty page has nothing to load
   if (p == page.loadedPack && page.navMode == 0) return;
   page.loadedPack = p;
   b.dos.Files().Seek(1, page.packOffset[p]);
-  int n = page.pageLineCount - (p - 1) * 100;
-  if (n > 125) n = 125;
+  int n = page.pageLineCount - (p - 1) * kPackLines;
+  if (n > page.lineBuffer.Count()) n = page.lineBuffer.Count();
+  LineReader reader(b.dos.Files());
   int readerState = kReaderRestart;
-  for (int i = 1; i <= n; ++i) page.lineBuffer[i] = ReadPageLine(b, 1, readerState);
+  for (int i = 1; i <= n; ++i) page.lineBuffer[i] = reader.ReadPageLine(1, readerState);
 }

@@ -1,16 +1,17 @@
 #include "core/renderer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "convert/progress.h"
 #include "core/browser.h"
 #include "core/page_store.h"
+#include "page/line_codes.h"
+#include "page/page_file.h"
 #include "ui/main_window.h"
 
 namespace {
 
-constexpr char kCodeStart = '\xae';  // «
-constexpr char kCodeEnd = '\xaf';    // »
 constexpr int kSelectedLinkColour = 4;
 constexpr int kLinkColour = 14;
 constexpr std::size_t kPlainRowLimit = 250;
@@ -37,52 +38,33 @@ struct RowPainter {
       return;
     }
     int visible = 0;
-    std::size_t segment = std::string_view::npos;  // start of the pending text
-    std::size_t i = 0;
-    while (i < line.size()) {
-      if (line[i] != kCodeStart) {
-        ++visible;
-        if (visible >= left && segment == std::string_view::npos) segment = i;
-        ++i;
-        continue;
-      }
-      if (segment != std::string_view::npos) {
-        area.Print(line.substr(segment, i - segment), false);
-        segment = std::string_view::npos;
-      }
-      char letter = i + 1 < line.size() ? line[i + 1] : '\0';
-      std::size_t end = line.find(kCodeEnd, i + 1);
-      if ((letter != 'c' && letter != 'h' && letter != 't') || end == std::string_view::npos) {
-        // Not a code: the mark takes a column but is not printed.
-        ++visible;
-        ++i;
-        continue;
-      }
-      ApplyCode(letter, ParseNumber(line.substr(i + 2, end - i - 2)));
-      i = end + 1;
+    std::size_t at = 0;
+    for (auto code = NextCode(line); code; code = NextCode(line, at)) {
+      PrintText(line.substr(at, code->start - at), left, visible, false);
+      ApplyCode(*code);
+      at = code->end;
     }
-    if (segment != std::string_view::npos)
-      area.Print(line.substr(segment), true);
-    else
+    PrintText(line.substr(at), left, visible, true);
+  }
+
+  // Text between codes: the part of it from visible column `left` on is printed; with
+  // `endRow` the row ends after it.
+  void PrintText(std::string_view text, int left, int& visible, bool endRow) {
+    const std::size_t hidden = static_cast<std::size_t>(std::max(0, left - 1 - visible));
+    visible += static_cast<int>(text.size());
+    if (hidden < text.size())
+      area.Print(text.substr(hidden), endRow);
+    else if (endRow)
       area.Print("", true);
   }
 
-  static int ParseNumber(std::string_view digits) {
-    int value = 0;
-    for (char c : digits) {
-      if (c < '0' || c > '9' || value > 100000000) break;
-      value = value * 10 + (c - '0');
-    }
-    return value;
-  }
-
-  void ApplyCode(char letter, int number) {
-    if (letter == 'c') {
-      currentColour = CodeColour(b, number);
+  void ApplyCode(const LineCode& code) {
+    if (code.Is('c')) {
+      currentColour = CodeColour(b, code.number);
       if (!inLink) area.SetForeColor(currentColour);
-    } else if (letter == 'h') {
-      if (number != 0) {
-        area.SetForeColor(number == SelectedLink(b) ? kSelectedLinkColour : kLinkColour);
+    } else if (code.Is('h')) {
+      if (code.number != 0) {
+        area.SetForeColor(code.number == SelectedLink(b) ? kSelectedLinkColour : kLinkColour);
         inLink = true;
       } else {
         area.SetForeColor(currentColour);
@@ -129,7 +111,7 @@ void RenderPage(Browser& b, int& left, int& top) {
   area.Cls();
   area.SetForeColor(b.settings.colorNormal);
   RowPainter painter{b, area, b.settings.colorNormal};
-  const int base = (page.loadedPack - 1) * 100;
+  const int base = (page.loadedPack - 1) * kPackLines;
   for (int i = top; i <= last; ++i) {
     int index = i - base;
     // The buffer always holds the screen; a line outside it (a damaged page) draws empty.

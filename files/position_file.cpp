@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "convert/page_file.h"
+#include "page/page_file.h"
 #include "settings/config_text.h"
 
 namespace {

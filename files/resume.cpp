@@ -3,7 +3,7 @@
 #include "core/browser.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
-#include "core/startup.h"
+#include "core/first_page.h"
 #include "files/browse.h"
 #include "platform/forms/application.h"
 #include "settings/qvstart.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "convert/htmparse.h"
-#include "convert/page_check.h"
 #include "core/browser.h"
+#include "page/page_check.h"
 
 namespace {
 

@@ -12,12 +12,12 @@ mkdir -p "$out"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O1"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DQV_TESTS=OFF -DQV_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target qv_browser >/dev/null
+cmake --build "$build" -j "$(nproc)" --target qv_browser qv_page >/dev/null
 
 for target in "$here"/*_fuzz.cpp; do
   name=$(basename "$target" .cpp)
   clang++ -std=c++20 $flags -I"$root" "$target" "$here/fuzz_harness.cpp" \
-    "$build/libqv_browser.a" "$build/libqv_platform.a" -lncursesw \
+    "$build/libqv_browser.a" "$build/libqv_page.a" "$build/libqv_platform.a" -lncursesw \
     -fsanitize=fuzzer,address,undefined -o "$build/$name"
 done
 

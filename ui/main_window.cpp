@@ -81,12 +81,6 @@ void MainWindow::BuildMenus() {
   mnuHAbout = &mnuHelp->Add("mnuHAbout", "&About Quorvane");
 }
 
-std::string PageTitle(const Browser& b) { return b.frmDUZMain ? b.frmDUZMain->caption : ""; }
-
-void SetPageTitle(Browser& b, const std::string& title) {
-  if (b.frmDUZMain) b.frmDUZMain->caption = title;
-}
-
 void CreateMainWindow(Browser& b) {
   b.frmDUZMain = std::make_unique<MainWindow>(*b.forms);
   ConnectMainWindow(b);

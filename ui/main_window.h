@@ -6,7 +6,6 @@
 #include "platform/forms/menu_array.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/scroll_bar.h"
-#include "ui/page_title.h"
 
 struct Browser;
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

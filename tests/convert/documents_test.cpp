@@ -7,7 +7,7 @@
 
 #include "convert/htmparse.h"
 #include "convert/table_layout.h"
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

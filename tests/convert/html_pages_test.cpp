@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "convert/link_record.h"
+#include "convert/convert_state.h"
 #include "convert/table_layout.h"
 #include "core/browser.h"
-#include "tests/convert/convert_support.h"
+#include "page/link_record.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

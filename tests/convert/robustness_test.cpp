@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

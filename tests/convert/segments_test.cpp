@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

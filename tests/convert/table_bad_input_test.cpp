@@ -8,10 +8,9 @@
 #include <set>
 #include <sstream>
 
-#include "convert/dump.h"
 #include "convert/htmparse.h"
 #include "convert/table_layout.h"
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ std::multiset<std::string> PageWords(const Converted& page) {
   std::multiset<std::string> words;
   for (const std::string& line : page.check.pageLines) {
     std::string word;
-    for (char c : WithoutCodes(line) + " ") {
+    for (char c : testing_support::VisibleText(line) + " ") {
       if (std::isalnum(static_cast<unsigned char>(c))) {
         word += c;
       } else if (!word.empty()) {

@@ -37,13 +37,7 @@ TEST(TableBorders, TheThreeSetsDrawTheSameGeometry) {
   }
 }
 
-TEST(TableBorders, CellsAreFilledToTheirWidthAndCodesTakeNoColumn) {
-  EXPECT_EQ(VisibleWidth("\xAE"
-                         "c7\xAF"
-                         "ab\xAE"
-                         "c0\xAF"),
-            2);
-  EXPECT_EQ(VisibleWidth("plain"), 5);
+TEST(TableBorders, CellsAreFilledToTheirWidth) {
   std::string row;
   RowLine line(ChooseBorders(true, 2), row);
   line.Cell(

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "convert/dump.h"
+#include "app/dump.h"
 #include "convert/htmparse.h"
 #include "convert/progress.h"
 #include "convert/table_layout.h"
 #include "convert/table_scan.h"
 #include "platform/cp437.h"
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/convert/convert_support.h"
+#include "tests/support/convert_support.h"
 
 namespace {
 

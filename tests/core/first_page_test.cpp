@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/browser.h"
-#include "core/startup.h"
+#include "core/first_page.h"
 #include "tests/support/test_browser.h"
 #include "ui/main_window.h"
 
@@ -30,7 +30,8 @@ TEST_F(FirstPage, ConvertedIntoTheFirstTemporaryFileAndShown) {
   EXPECT_EQ(t->tempPages.tempPageSource[1], "D:\\DOCS\\INDEX.HTM");
   EXPECT_EQ(t->history.historyCount, 1);
   EXPECT_EQ(t->history.historyTitle[1], "Start");
-  EXPECT_EQ(PageTitle(*t), "Start");
+  EXPECT_EQ(t->page.pageTitle, "Start");
+  EXPECT_EQ(t->frmDUZMain->caption, "Start");
   EXPECT_EQ(t.Row(1).substr(0, 7), "Welcome");
   EXPECT_FALSE(t->frmDUZMain->mnu1Back->enabled);
   EXPECT_FALSE(t->frmDUZMain->mnu1Ahead->enabled);

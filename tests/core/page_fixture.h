@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "convert/page_file.h"
+#include "page/page_file.h"
 
 struct PageFixture {
   std::vector<std::string> lines;

@@ -32,7 +32,8 @@ TEST(LoadPageFile, ReadsTheTrailerAndKeepsFileOneOpen) {
   EXPECT_EQ(p.hrefLine[2], 120);
   EXPECT_EQ(p.hrefTarget[2], "A.HTM#X,Y");
   EXPECT_EQ(p.anchorName[1], "TOP");
-  EXPECT_EQ(PageTitle(*t), "Quarterly report");
+  EXPECT_EQ(p.pageTitle, "Quarterly report");
+  EXPECT_EQ(t->frmDUZMain->caption, "Quarterly report");
   EXPECT_EQ(t->frmDUZMain->vscHTML.Max(), 150);
   EXPECT_TRUE(t->dos.Files().IsOpen(1));
 }
@@ -78,7 +79,8 @@ TEST(LoadPageFile, DamagedFilesLeaveThePreviousPage) {
     EXPECT_FALSE(Load(t, c.bytes)) << c.what;
     EXPECT_EQ(t.terminal.PendingEvents(), 0) << c.what << ": no message shown";
     EXPECT_EQ(t->page.pageLineCount, 30) << c.what;
-    EXPECT_EQ(PageTitle(*t), "Previous") << c.what;
+    EXPECT_EQ(t->page.pageTitle, "Previous") << c.what;
+    EXPECT_EQ(t->frmDUZMain->caption, "Previous") << c.what;
     EXPECT_TRUE(t->dos.Files().IsOpen(1)) << c.what;
   }
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/browser.h"
-#include "core/startup.h"
+#include "core/first_page.h"
 #include "tests/core/page_fixture.h"
 #include "tests/support/test_browser.h"
 #include "ui/main_window.h"
@@ -72,14 +72,24 @@ TEST(RenderPage, LinksInFixedColoursTheSelectedOneRed) {
   EXPECT_EQ(AreaColours(t, 0).substr(0, 9), "eee0444f0");
 }
 
-TEST(RenderPage, UnknownCodeLettersShowTheirText) {
+TEST(RenderPage, CodesOfOtherLettersAndUnfinishedCodesShowNothing) {
   TestBrowser t;
   PageFixture page;
-  page.lines = {"A\xaex5\xaf" "B", "C\xae" "c2 no end"};
+  // A code runs to its "»", or to the line's end when none follows.
+  page.lines = {
+      "A\xaex5\xaf"
+      "B",
+      "C\xae"
+      "c2 no end",
+      "D\xaet reserved\xaf"
+      "E",
+      "F" + Link(99999999) + "huge" + Link(0)};
   Show(t, page);
-  // The mark itself takes a column but is never printed.
-  EXPECT_EQ(AreaRow(t, 0).substr(0, 6), "Ax5\xc2\xbb" "B");
-  EXPECT_EQ(AreaRow(t, 1).substr(0, 9), "Cc2 no en");
+  EXPECT_EQ(AreaRow(t, 0), Padded("AB"));
+  EXPECT_EQ(AreaRow(t, 1), Padded("C"));
+  EXPECT_EQ(AreaRow(t, 2), Padded("DE"));
+  EXPECT_EQ(AreaRow(t, 3), Padded("Fhuge"));
+  EXPECT_EQ(AreaColours(t, 3).substr(0, 6), "0eeee0");
 }
 
 TEST(RenderPage, TopBeyondThePageDrawsNothing) {

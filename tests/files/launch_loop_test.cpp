@@ -9,7 +9,8 @@
 
 #include "core/browser.h"
 #include "core/program_exit.h"
-#include "core/startup.h"
+#include "app/startup.h"
+#include "core/page_title.h"
 #include "files/browse.h"
 #include "platform/console.h"
 #include "platform/loop_lock.h"

@@ -50,14 +50,15 @@ TEST_F(DosServices, AttributesOfFilesAndDirectories) {
 }
 
 TEST_F(DosServices, ReadOnlyIsWhatTheUserMayNotWrite) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write every file";
   dir_.Write("locked.cfg", "x");
-  chmod((dir_.Path() / "locked.cfg").c_str(), 0444);
-  EXPECT_EQ(dos_.GetAttributes("D:\\locked.cfg"), 33);
-  // Binary access falls back to reading; writing is then refused.
-  ASSERT_EQ(dos_.Open(1, "D:\\locked.cfg", OpenMode::Binary), Error::None);
-  EXPECT_EQ(dos_.Files().Write(1, "y"), Error::PermissionDenied);
-  EXPECT_EQ(dos_.Open(2, "D:\\locked.cfg", OpenMode::Output), Error::PermissionDenied);
+  testing_support::RunAsUnprivilegedUser(dir_.Path(), [this] {
+    chmod((dir_.Path() / "locked.cfg").c_str(), 0444);
+    EXPECT_EQ(dos_.GetAttributes("D:\\locked.cfg"), 33);
+    // Binary access falls back to reading; writing is then refused.
+    ASSERT_EQ(dos_.Open(1, "D:\\locked.cfg", OpenMode::Binary), Error::None);
+    EXPECT_EQ(dos_.Files().Write(1, "y"), Error::PermissionDenied);
+    EXPECT_EQ(dos_.Open(2, "D:\\locked.cfg", OpenMode::Output), Error::PermissionDenied);
+  });
 }
 
 TEST_F(DosServices, TimeStampIsTheLocalLastWriteTime) {

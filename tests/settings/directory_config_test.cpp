@@ -154,17 +154,18 @@ TEST(ReadDirectoryConfig, FirstStartWhereTempCannotBeCreated) {
 }
 
 TEST(ReadDirectoryConfig, ReadOnlyProgramDirectoryIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   Installation t;
-  fs::permissions(t.dir.Path() / "QV", fs::perms::owner_read | fs::perms::owner_exec);
-  t.Answer();
-  ReadDirectoryConfig(*t.b);
-  const std::string program = t.ProgramDir();
-  EXPECT_EQ(t.b->storage.tempDir, program);
-  EXPECT_EQ(t.b->storage.permDir, program);
-  EXPECT_EQ(t.b->storage.configDir, program);
-  EXPECT_TRUE(t.terminal.Saw("You lack network rights to change the directory configuration"));
-  EXPECT_FALSE(fs::exists(t.dir.Path() / "QV/QVDIR.CFG"));
+  testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&t] {
+    fs::permissions(t.dir.Path() / "QV", fs::perms::owner_read | fs::perms::owner_exec);
+    t.Answer();
+    ReadDirectoryConfig(*t.b);
+    const std::string program = t.ProgramDir();
+    EXPECT_EQ(t.b->storage.tempDir, program);
+    EXPECT_EQ(t.b->storage.permDir, program);
+    EXPECT_EQ(t.b->storage.configDir, program);
+    EXPECT_TRUE(t.terminal.Saw("You lack network rights to change the directory configuration"));
+    EXPECT_FALSE(fs::exists(t.dir.Path() / "QV/QVDIR.CFG"));
+  });
 }
 
 TEST(ReadDirectoryConfig, ConfigFileThatCannotBeWrittenIsReported) {

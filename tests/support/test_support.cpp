@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "page/line_codes.h"
 
 namespace testing_support {
 
@@ -80,6 +83,51 @@ int StatusInChild(const std::function<int()>& body) {
     if (errno != EINTR) throw std::runtime_error("cannot wait for the child");
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string VisibleText(std::string_view line) {
+  std::string text;
+  std::size_t at = 0;
+  for (auto code = NextCode(line); code; code = NextCode(line, at)) {
+    text.append(line.substr(at, code->start - at));
+    at = code->end;
+  }
+  return text.append(line.substr(at));
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+void GiveTreeTo(const std::filesystem::path& tree, uid_t user) {
+  std::error_code ignored;
+  lchown(tree.c_str(), user, user);
+  for (auto& entry : std::filesystem::recursive_directory_iterator(tree, ignored))
+    lchown(entry.path().c_str(), user, user);
+}
+
+}  // namespace
+
+void RunAsUnprivilegedUser(const std::filesystem::path& tree, const std::function<void()>& body) {
+  const bool root = geteuid() == 0;
+  if (root) GiveTreeTo(tree, kNobody);
+  std::fflush(nullptr);
+  pid_t child = fork();
+  ASSERT_GE(child, 0) << "fork failed";
+  if (child == 0) {
+    if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+    body();
+    std::fflush(nullptr);
+    // _Exit: the child must not run the parent's exit handlers (the test runner's, the
+    // sanitizers' leak check of memory the parent owns).
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (root) GiveTreeTo(tree, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged case did not end normally";
+  EXPECT_NE(WEXITSTATUS(status), 2) << "the unprivileged user could not be taken";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged case failed (its messages are above)";
 }
 
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -51,5 +52,15 @@ int StatusInChild(const std::function<int()>& body);
 
 // The user id that stands for another user (nobody).
 inline constexpr unsigned kOtherUser = 65534;
+
+// The visible text of a page line: its codes left out.
+std::string VisibleText(std::string_view line);
+
+// Runs `body` in a child process as a user without privileges, so that a test of a refused
+// write means the same as root (CI) as it does for a user: as root the child takes the uid
+// and gid of "nobody" (65534), after `tree` has been given to that user so the test can still
+// reach its own files. The body's failed expectations are reported by the child; the parent
+// fails when the child did.
+void RunAsUnprivilegedUser(const std::filesystem::path& tree, const std::function<void()>& body);
 
 }  // namespace testing_support

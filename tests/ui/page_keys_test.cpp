@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/browser.h"
+#include "core/first_page.h"
 #include "core/program_exit.h"
-#include "core/startup.h"
 #include "platform/forms/keys.h"
 #include "tests/core/page_fixture.h"
 #include "tests/support/test_browser.h"

@@ -1,0 +1,21 @@
+#pragma once
+// A page file's size and tables, as its trailer holds them: while a page is written they
+// are built here, and a reader loads them back from the trailer.
+
+#include <cstdint>
+
+#include "page/string_table.h"
+#include "platform/one_based.h"
+
+struct PageTables {
+  int pageLineCount = 0;
+  int pageMaxWidth = 0;
+  int packCount = 0;
+  OneBased<std::int64_t> packOffset;
+  int hrefCount = 0;
+  OneBased<int> hrefLine;
+  StringTable hrefTarget;
+  int anchorCount = 0;
+  OneBased<int> anchorLine;
+  StringTable anchorName;
+};
