@@ -34,11 +34,7 @@ struct LaunchBrowser : SettingsBrowser {
   }
 
   void Register(const std::string& title, const std::string& command, const std::string& ext) {
-    Settings& s = b->settings;
-    ++s.appCount;
-    s.appTitle.Append(title);
-    s.appName.Append(command);
-    s.appExt.Append(ext);
+    RegisterApplication(b->settings, title, command, ext);
   }
 
   // A file of the site, optionally with the execute bit; its DOS path.

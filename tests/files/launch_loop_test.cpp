@@ -148,10 +148,7 @@ TEST_F(LoopStart, TheNextRoundShowsThePageWhereTheUserLeftIt) {
   h.historyLink[1] = 2;
   const std::string pageFile = b->page.pageFile;
   const LaunchRequest launch{"/bin/true", b->history.historyFile[1], 1};
-  b->settings.appCount = 1;
-  b->settings.appTitle.Append("Nothing");
-  b->settings.appName.Append("/bin/true");
-  b->settings.appExt.Append(".PDF");
+  RegisterApplication(b->settings, "Nothing", "/bin/true", ".PDF");
   try {
     LaunchApplication(*b, launch);
     FAIL() << "the launch returned";

@@ -26,11 +26,7 @@ struct RegistryBrowser : SettingsBrowser {
     b->frmDUZMain->Show();
   }
   void Register(const std::string& title, const std::string& command, const std::string& ext) {
-    Settings& s = b->settings;
-    ++s.appCount;
-    s.appTitle.Append(title);
-    s.appName.Append(command);
-    s.appExt.Append(ext);
+    RegisterApplication(b->settings, title, command, ext);
   }
   std::string UserFile() const { return ReadFileBytes(dir.Path() / "CFG/qv-AB.cfg"); }
   // The rows 3 to 20 the window takes, as the terminal shows them now.
