@@ -10,7 +10,6 @@
 #include "core/browser.h"
 #include "core/program_exit.h"
 #include "app/startup.h"
-#include "core/page_title.h"
 #include "files/browse.h"
 #include "platform/console.h"
 #include "platform/loop_lock.h"
@@ -120,7 +119,7 @@ TEST_F(LoopStart, AFailedHandOverSaysSoAndGoesOnWithoutTheLoop) {
   EXPECT_TRUE(terminal->Saw("Quorvane cannot hand over to " + broken.string()));
   EXPECT_TRUE(terminal->Saw("goes on without its launch loop"));
   EXPECT_EQ(b->storage.launchMode, -99);
-  EXPECT_EQ(PageTitle(*b), "Handbook");
+  EXPECT_EQ(b->page.pageTitle, "Handbook");
 }
 
 TEST_F(LoopStart, ASecondRunWithTheSameInitialsIsRefused) {
@@ -182,7 +181,7 @@ TEST_F(LoopStart, AResumeWithoutItsStateStartsAfresh) {
     b->console = std::make_unique<ScriptedConsole>();
     StartUp(*b, [this]() -> forms::Terminal& { return *terminal; });
     EXPECT_TRUE(terminal->Saw("The previous session could not be restored")) << position;
-    EXPECT_EQ(PageTitle(*b), "Intranet");
+    EXPECT_EQ(b->page.pageTitle, "Intranet");
     EXPECT_EQ(b->history.historyCount, 1);
     EXPECT_FALSE(fs::exists(Temp("qv$ABC.POS")));
   }
