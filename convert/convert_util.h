@@ -6,6 +6,10 @@
 #include <string_view>
 
 inline constexpr std::string_view kCrLf = "\r\n";
+// Scripts and style sheets are no text: a SCRIPT or STYLE start tag hides everything up to
+// its own end tag, found ignoring case.
+inline constexpr std::string_view kScriptEnd = "</SCRIPT>";
+inline constexpr std::string_view kStyleEnd = "</STYLE>";
 
 constexpr char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;

@@ -162,7 +162,9 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
   }
   const bool carriedCodes = s.lineCodes && carried.find(kCodeStart) != std::string::npos;
   OutputLine(sc.b, s, sc.output);
-  if (runWasPending) sc.runStart = restartAt;
+  // A line cut where it has no blank carries nothing and leaves no run, so white space
+  // right after it is white space at the start of a line: it disappears.
+  sc.runStart = runWasPending && blank != std::string::npos ? restartAt : kNoRun;
   s.line = std::move(carried);
   s.lineCodes = carriedCodes;
   s.lineLength = counted;
@@ -221,19 +223,20 @@ Step AfterCharacter(Scanner& sc, std::size_t current) {
   return Step::kNext;
 }
 
-// White space outside preformatted text collapses to one blank.
+// White space outside preformatted text collapses to one blank. Where no run is pending it
+// is dropped and leaves the white-space flag as it was: a <BR> after the line feed and
+// indentation that follow another <BR> still makes its empty line.
 void TakeWhiteSpace(Scanner& sc, std::size_t at, char c) {
   ParserState& s = sc.s;
-  if (sc.runStart != kNoRun) {
-    if (s.whiteSpace) {
-      CopyRun(sc, at);
-    } else if (c == ' ') {
-      ++s.lineLength;
-    } else {
-      CopyRun(sc, at);
-      s.line += ' ';
-      ++s.lineLength;
-    }
+  if (sc.runStart == kNoRun) return;
+  if (s.whiteSpace) {
+    CopyRun(sc, at);
+  } else if (c == ' ') {
+    ++s.lineLength;
+  } else {
+    CopyRun(sc, at);
+    s.line += ' ';
+    ++s.lineLength;
   }
   s.whiteSpace = true;
 }
@@ -279,7 +282,7 @@ Step TakeLess(Scanner& sc, std::size_t at, std::size_t& last) {
     bool runWasPending = sc.runStart != kNoRun;
     CopyRun(sc, at);
     last = at + 1;  // the "-->" may begin right after "<!"
-    EnterComment(sc, 1, runWasPending);
+    EnterComment(sc, kCommentHidden, runWasPending);
     return Step::kStop;
   }
   std::size_t from = at + 1;
@@ -339,13 +342,28 @@ void EnterComment(Scanner& sc, int kind, bool runWasPending) {
 
 namespace {
 
-// Inside a comment: everything up to its end is dropped; after it the run restarts as after
-// a tag.
+// The end marker of hidden text; the end tags are found ignoring case.
+std::string_view HiddenEnd(int kind) {
+  switch (kind) {
+    case kCommentBlock:
+      return "</COMMENT>";
+    case kScriptBlock:
+      return kScriptEnd;
+    case kStyleBlock:
+      return kStyleEnd;
+    default:
+      return "-->";
+  }
+}
+
+// Inside a comment, script or style sheet: everything up to its end is dropped; after it the
+// run restarts as after a tag.
 Step SkipComment(Scanner& sc, std::size_t at, std::size_t& last) {
   ParserState& s = sc.s;
   std::string_view text = sc.text;
-  std::string_view end = s.commentEnd == 2 ? "</COMMENT>" : "-->";
-  std::size_t found = s.commentEnd == 2 ? FindNoCase(text, end, at) : text.find(end, at);
+  std::string_view end = HiddenEnd(s.commentEnd);
+  std::size_t found =
+      s.commentEnd == kCommentHidden ? text.find(end, at) : FindNoCase(text, end, at);
   if (found == std::string_view::npos) {
     if (sc.final) {
       last = text.size() - 1;
@@ -454,6 +472,8 @@ std::size_t ScanText(Scanner& sc) {
             ++s.lineLength;
             sc.runStart = pos + 1;
           } else {
+            // Elsewhere a TAB is white space like a blank: copied, it would glue two words
+            // together and take a column that the line's length does not count.
             TakeWhiteSpace(sc, pos, c);
           }
           break;

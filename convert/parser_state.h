@@ -43,7 +43,7 @@ struct ParserState {
   bool skipLineFeed = false;      // the last character taken was a CR
   bool skipPreBreak = false;      // a line break right after <PRE> is not part of the block
   bool wrapCheckPending = false;  // the width was reached; the "</" test needs more text
-  int commentEnd = 0;             // in textMode 1: 1 ends at "-->", 2 at "</COMMENT>"
+  int commentEnd = 0;             // in textMode 1: what ends the hidden text (HiddenKind)
   int modeBeforeComment = 0;
   bool runAfterComment = false;  // a run was pending when the comment began
   // The colour and the link the last line output left open: the next line starts with

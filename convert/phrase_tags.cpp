@@ -1,5 +1,5 @@
-// Tags inside the flow of text: styles, link starts and ends, named anchors, images and
-// COMMENT blocks.
+// Tags inside the flow of text: styles, link starts and ends, named anchors, images, and the
+// COMMENT blocks, scripts and style sheets that hide their text.
 
 #include "convert/convert_util.h"
 #include "convert/tags.h"
@@ -74,6 +74,11 @@ void ImageTag(Scanner& sc) {
 }
 
 void CommentTag(Scanner& sc) {
-  EnterComment(sc, 2, sc.runWasPending);
+  EnterComment(sc, kCommentBlock, sc.runWasPending);
+  sc.runEnded = true;
+}
+
+void HiddenTag(Scanner& sc) {
+  EnterComment(sc, sc.tagName == "<SCRIPT>" ? kScriptBlock : kStyleBlock, sc.runWasPending);
   sc.runEnded = true;
 }

@@ -19,7 +19,8 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 // Keeps the characters 32 to 122; a line break (CR LF, LF or CR) becomes one blank unless
-// the title already ends with one; references are replaced.
+// the title already ends with one; blanks are trimmed, then references are replaced (so a
+// reference for a blank at either end stays).
 std::string CleanTitle(std::string_view raw) {
   std::string kept;
   for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -31,7 +32,7 @@ std::string CleanTitle(std::string_view raw) {
       if (kept.empty() || kept.back() != ' ') kept += ' ';
     }
   }
-  return std::string(TrimBlanks(ReplaceEntities(kept)));
+  return ReplaceEntities(std::string(TrimBlanks(kept)));
 }
 
 std::string TitleOf(std::string_view head) {

@@ -39,8 +39,14 @@ void CopyRun(Scanner& sc, std::size_t upTo);
 // Handles the tag text[lt..gt]. On return the run restarts after the tag if it was pending
 // and the handler did not end it.
 void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt);
-// Enters a comment that ends at "-->" (kind 1) or "</COMMENT>" (kind 2); the run restarts
-// after it when one was pending before it.
+// Text that is hidden up to an end marker (ParserState::commentEnd).
+enum HiddenKind : int {
+  kCommentHidden = 1,  // "<!--" up to "-->"
+  kCommentBlock = 2,   // a COMMENT block up to "</COMMENT>"
+  kScriptBlock = 3,    // a script up to "</SCRIPT>"
+  kStyleBlock = 4,     // a style sheet up to "</STYLE>"
+};
+// Enters hidden text of `kind`; the run restarts after it when one was pending before it.
 void EnterComment(Scanner& sc, int kind, bool runWasPending);
 
 // The indentation and quotation indentation as they are laid out (never leaving fewer than

@@ -49,8 +49,12 @@ class PortionScanner {
   void Restore(const ScanCarry& carry);
   // One step at pos_; false when the scan must stop here (the text ends too soon).
   bool Step();
-  bool TakeComment();
+  // Hidden text from pos_ on, up to `close`: false when its end is not in the text yet.
+  bool TakeHidden(std::string_view close);
+  // Hidden text that opens at `at` and whose end is looked for from `from` on.
+  bool TakeHiddenFrom(std::size_t at, std::size_t from, std::string_view close);
   bool TakeLess();
+  // The tag from pos_ to `gt`, whose name is in name_.
   void TakeTag(std::size_t gt);
   void OrdinaryInCell();
   void StartText(std::size_t at) {
@@ -89,7 +93,8 @@ class PortionScanner {
   int word_ = 0;
   int line_ = 0;
   bool whiteSpace_ = false;
-  bool inComment_ = false;
+  // The end of the comment, script or style sheet the portion began inside, empty if none.
+  std::string_view hiddenEnd_;
   std::size_t captionAt_ = 0;
   // The last search for a caption's end: searches only move forward, so its answer stands
   // until the scan passes it (many CAPTION tags without an end cost one search).
@@ -103,7 +108,7 @@ class PortionScanner {
 
 void PortionScanner::Restore(const ScanCarry& carry) {
   rowAlignment_ = carry.rowAlignment;
-  inComment_ = carry.inComment;
+  hiddenEnd_ = carry.hiddenEnd;
   if (!carry.inRow) return;
   OpenRow(0, true);
   if (!carry.inCell) {
@@ -176,9 +181,9 @@ void PortionScanner::OpenCell(const std::string& tagText, bool header) {
     double share = ReadDecimal(width) / 100;
     m.percentage = share < 0.05 ? 0 : share;
   }
+  // White space right after the cell tag is no part of the cell's text, but it is measured
+  // like any white space that does not follow other white space.
   out_.rows.back().cells.push_back(TableCell{header ? "<B>" : "", cellAlignment_});
-  // White space right after the cell tag is no part of the cell's text.
-  whiteSpace_ = true;
 }
 
 void PortionScanner::OrdinaryInCell() {
@@ -188,34 +193,37 @@ void PortionScanner::OrdinaryInCell() {
   ++line_;
 }
 
-bool PortionScanner::TakeComment() {
-  std::size_t close = text_.find(kCommentClose, pos_);
-  if (close == std::string_view::npos) {
+bool PortionScanner::TakeHidden(std::string_view close) {
+  std::size_t end =
+      close == kCommentClose ? text_.find(close, pos_) : FindNoCase(text_, close, pos_);
+  if (end == std::string_view::npos) {
     if (!in_.sourceEnds) return false;
-    pos_ = text_.size();  // the comment runs to the end of the document
+    pos_ = text_.size();  // the hidden text runs to the end of the document
     return true;
   }
-  inComment_ = false;
-  pos_ = close + kCommentClose.size();
+  hiddenEnd_ = {};
+  pos_ = end + close.size();
   lastSafe_ = pos_;
   return true;
 }
 
+bool PortionScanner::TakeHiddenFrom(std::size_t at, std::size_t from, std::string_view close) {
+  // Hidden text is cell text (the line builder drops it later); its tags are not the
+  // table's, and it measures nothing.
+  StartText(at);
+  pos_ = from;
+  if (TakeHidden(close)) return true;
+  // At the start of a portion the hidden text is longer than the portion: it is dropped as
+  // it goes by.
+  if (at == 0) hiddenEnd_ = close;
+  pos_ = at;
+  return false;
+}
+
 bool PortionScanner::TakeLess() {
-  if (text_.substr(pos_, kCommentOpen.size()) == kCommentOpen) {
-    // A comment is cell text (the line builder drops it later); its tags are not the table's.
-    StartText(pos_);
-    std::size_t at = pos_;
-    pos_ += 2;  // the "-->" may begin right after "<!"
-    if (!TakeComment()) {
-      // At the start of a portion the comment is longer than the portion: it is dropped
-      // as it goes by.
-      inComment_ = at == 0;
-      pos_ = at;
-      return false;
-    }
-    return true;
-  }
+  // The "-->" may begin right after "<!".
+  if (text_.substr(pos_, kCommentOpen.size()) == kCommentOpen)
+    return TakeHiddenFrom(pos_, pos_ + 2, kCommentClose);
   std::size_t end = pos_ + 1;
   while (end < text_.size() && text_[end] != '>' && text_[end] != '<') ++end;
   // A tag longer than a whole portion is no tag.
@@ -225,6 +233,9 @@ bool PortionScanner::TakeLess() {
     ++pos_;
     return true;
   }
+  TableTagName(text_.substr(pos_, end - pos_ + 1), name_);
+  if (name_ == "<SCRIPT>") return TakeHiddenFrom(pos_, end + 1, kScriptEnd);
+  if (name_ == "<STYLE>") return TakeHiddenFrom(pos_, end + 1, kStyleEnd);
   TakeTag(end);
   return true;
 }
@@ -240,7 +251,6 @@ std::size_t PortionScanner::CaptionEnd(std::size_t from) {
 void PortionScanner::TakeTag(std::size_t gt) {
   const std::size_t lt = pos_;
   const std::string_view raw = text_.substr(lt, gt - lt + 1);
-  TableTagName(raw, name_);
   const std::string_view name = name_;
   // Only the table's own tags need their attributes.
   const bool table = name.starts_with("<TABLE");
@@ -261,8 +271,9 @@ void PortionScanner::TakeTag(std::size_t gt) {
   } else if (caption && CaptionEnd(gt + 1) != std::string_view::npos) {
     std::size_t end = CaptionEnd(gt + 1);
     std::string_view inner = text_.substr(gt + 1, end - gt - 1);
-    std::size_t first = inner.find_first_not_of(" \r\n\t");
-    std::size_t last = inner.find_last_not_of(" \r\n\t");
+    // Blanks are trimmed, line breaks are not: one at the end is the blank it becomes.
+    std::size_t first = inner.find_first_not_of(" \t");
+    std::size_t last = inner.find_last_not_of(" \t");
     TableCaption caption;
     if (first != std::string_view::npos) caption.text = inner.substr(first, last - first + 1);
     if (GetAttribute(tagText_, "VALIGN") == "BOTTOM" || GetAttribute(tagText_, "ALIGN") == "BOTTOM")
@@ -313,7 +324,7 @@ void PortionScanner::TakeTag(std::size_t gt) {
 }
 
 bool PortionScanner::Step() {
-  if (inComment_) return TakeComment();
+  if (!hiddenEnd_.empty()) return TakeHidden(hiddenEnd_);
   const char c = text_[pos_];
   if (c == '<') return TakeLess();
   if (IsBlank(c)) {
@@ -362,9 +373,9 @@ void PortionScanner::Finish() {
   std::size_t cut = end;
   if (stop_ == std::string::npos && lastSafe_ >= end / 2) cut = lastSafe_;
   if (stop_ == 0) {
-    // Inside a comment longer than a portion: keep only what may begin its "-->".
-    cut = text_.size() - std::min<std::size_t>(text_.size(), kCommentClose.size() - 1);
-    out_.carry.inComment = true;
+    // Inside hidden text longer than a portion: keep only what may begin its end.
+    cut = text_.size() - std::min<std::size_t>(text_.size(), hiddenEnd_.size() - 1);
+    out_.carry.hiddenEnd = hiddenEnd_;
     textStart_ = std::string::npos;
   }
   cut = std::min(std::max<std::size_t>(cut, 1), text_.size());

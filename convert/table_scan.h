@@ -50,7 +50,8 @@ struct ScanCarry {
   int column = 0;  // 1-based index of the open cell's column, 0 for none
   int rowAlignment = 0;
   int cellAlignment = 0;
-  bool inComment = false;  // the portion was cut inside a comment
+  // The portion was cut inside a comment, script or style sheet: the end it waits for.
+  std::string_view hiddenEnd;
 };
 
 struct PortionScan {

@@ -97,8 +97,10 @@ constexpr Entry kFamilies[] = {
     {"<P>", Family::kParagraph, 0},
     {"<PRE>", Family::kHeading, 0},
     {"<SAMP>", Family::kPhrase, kEmphasis},
+    {"<SCRIPT>", Family::kHidden, 0},
     {"<SMALL>", Family::kPhrase, 0},
     {"<STRONG>", Family::kPhrase, kBold},
+    {"<STYLE>", Family::kHidden, 0},
     {"<SUB>", Family::kPhrase, kRaised},
     {"<SUP>", Family::kPhrase, kRaised},
     {"<U>", Family::kPhrase, kEmphasis},
@@ -220,6 +222,9 @@ void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt) {
     case Family::kCommentEnd:
       sc.s.textMode = 0;
       sc.runEnded = true;
+      break;
+    case Family::kHidden:
+      HiddenTag(sc);
       break;
     case Family::kNone:
       break;

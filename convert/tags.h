@@ -15,6 +15,7 @@ enum class Family {
   kFrame,
   kComment,
   kCommentEnd,
+  kHidden,  // SCRIPT and STYLE: their text up to their end tag is no part of the page
 };
 
 // What the name lists of the phrase family say about a name (Scanner::tagFlags).
@@ -33,6 +34,8 @@ void ImageTag(Scanner& sc);
 void FrameTag(Scanner& sc);
 // A COMMENT block: everything up to "</COMMENT>" is dropped.
 void CommentTag(Scanner& sc);
+// A script or a style sheet: everything up to its end tag is dropped.
+void HiddenTag(Scanner& sc);
 
 // Shared steps of the handlers.
 void PushColour(Scanner& sc, int colour);

@@ -12,19 +12,9 @@
 #include "convert/progress.h"
 #include "convert/table_layout.h"
 #include "convert/table_scan.h"
-#include "platform/cp437.h"
 #include "tests/support/convert_support.h"
 
 namespace {
-
-// The page lines as the screen shows them (box lines and codes as their glyphs), without
-// the empty lines at the end.
-std::vector<std::string> Shown(const Converted& page) {
-  std::vector<std::string> lines;
-  for (const std::string& line : page.check.pageLines) lines.push_back(cp437::ToUtf8(line));
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
 
 std::string Document(const std::string& body) {
   return "<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY>" + body + "</BODY>";
@@ -88,6 +78,13 @@ TEST(TableLayout, SmallTablesGiveTheirPageLines) {
        "<TABLE BORDER><TR><TD>a</TD></TR><TR><TD>b",
        {"┌────┐", "│ a  │", "├────┤", "│ b  │", "└────┘"}},
       {"a table with no rows", "<TABLE BORDER></TABLE>", {"┌────┐", "│    │", "└────┘"}},
+      {"THEAD is no header cell: it gives no row of its own",
+       "<TABLE BORDER><THEAD><TR><TH>h</TH></TR></THEAD><TR><TD>d</TD></TR></TABLE>",
+       {"┌────┐", "│ «c7»h«c0»  │", "├────┤", "│ d  │", "└────┘"}},
+      {"raw page code brackets in a cell are shown as text",
+       "<TABLE BORDER><TR><TD>\xAE"
+       "c7\xAF</TD></TR><TR><TD>abcdefgh</TD></TR></TABLE>",
+       {"┌──────────┐", "│ <<c7>>   │", "├──────────┤", "│ abcdefgh │", "└──────────┘"}},
       {"text before and after",
        "before<TABLE BORDER><TR><TD>x</TABLE>after",
        {"before", "┌────┐", "│ x  │", "└────┘", "after"}},

@@ -51,6 +51,11 @@ TEST(TableScan, RowsAndCells) {
       {"a comment is cell text and its tags are not the table's",
        "<TABLE><TD>a<!-- </TABLE><TABLE><TR> -->b</TD></TABLE>",
        "a<!-- </TABLE><TABLE><TR> -->b/0"},
+      {"a script is cell text and its tags are not the table's",
+       "<TABLE><TD>a<SCRIPT>'</TABLE><TR>-->'</SCRIPT>b</TD></TABLE>",
+       "a<SCRIPT>'</TABLE><TR>-->'</SCRIPT>b/0"},
+      {"so is a style sheet, and outside cells it is dropped",
+       "<TABLE><style>'<TD>'</style><TR><TD><STYLE>x</STYLE></TABLE>", "<STYLE>x</STYLE>/0"},
       {"text before a nested table stays in its cell",
        "<TABLE><TD>before<TABLE><TR><TD>inner</TABLE>", "before/0|inner/0"},
       {"a last row without </TR> at the end of the document", "<TABLE><TR><TD>a</TD></TR><TR><TD>b",
@@ -104,6 +109,9 @@ TEST(TableScan, MeasuresWordsAndLines) {
       {"a break with an attribute ends a line", "aaa<BR CLEAR=ALL>bbbbb", 5, 5},
       {"a rule with a width ends a line", "aaa<HR WIDTH=50%>bbbbb", 5, 5},
       {"other tags do not", "aaa<FONT SIZE=2>bbbbb", 8, 8},
+      {"white space right after the cell's tag counts on the line", "\r\n ab\r\n", 2, 4},
+      {"scripts and style sheets take no room",
+       "ab<SCRIPT>var x = 'long words';</SCRIPT> c<STYLE>p { margin: 0 }</STYLE>d", 2, 5},
   };
   for (const Case& c : cases) {
     PortionScan scan = Scan("<TABLE><TD>" + c.cell + "</TD></TABLE>");
@@ -213,10 +221,17 @@ TEST(TableScan, APortionEndingInsideATagOrCommentIsCutBeforeIt) {
   // A comment longer than a whole portion is dropped as it goes by.
   const std::string longComment = "<!--" + std::string(9000, 'c') + "-";
   PortionScan dropped = Scan(longComment, false, inComment.carry, false);
-  EXPECT_TRUE(dropped.carry.inComment);
+  EXPECT_EQ(dropped.carry.hiddenEnd, "-->");
   EXPECT_EQ(longComment.substr(dropped.cut), "c-");
   PortionScan after = Scan("c-->z</TD></TABLE>", true, dropped.carry, false);
   EXPECT_EQ(Cells(after), "+z/0");
+  // So is a script, up to its end tag.
+  const std::string longScript = "<script>" + std::string(9000, 's') + "--></scrip";
+  PortionScan script = Scan(longScript, false, inComment.carry, false);
+  EXPECT_EQ(script.carry.hiddenEnd, "</SCRIPT>");
+  EXPECT_EQ(longScript.substr(script.cut), "></scrip");
+  PortionScan rest = Scan("></script>z</TD></TABLE>", true, script.carry, false);
+  EXPECT_EQ(Cells(rest), "+z/0");
 }
 
 }  // namespace

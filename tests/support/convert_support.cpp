@@ -4,6 +4,7 @@
 
 #include "convert/convert_state.h"
 #include "convert/htmparse.h"
+#include "platform/cp437.h"
 
 Converted ConvertDocument(TestBrowser& t, const std::string& source, std::size_t chunkSize,
                           const std::string& name) {
@@ -77,6 +78,13 @@ std::vector<std::string> Readable(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
   for (const auto& line : lines) out.push_back(Readable(line));
   return out;
+}
+
+std::vector<std::string> Shown(const Converted& page) {
+  std::vector<std::string> lines;
+  for (const std::string& line : page.check.pageLines) lines.push_back(cp437::ToUtf8(line));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
 }
 
 const std::vector<std::size_t>& SmallChunkSizes() {

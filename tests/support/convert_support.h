@@ -31,6 +31,9 @@ std::string ConvertWithDriver(TestBrowser& t, const std::string& name, bool html
 // "»" as "}", "─" as "-", "∙" as "*", the triangle (16) as "@", "·" as ".", "Φ" as "#".
 std::string Readable(const std::string& line);
 std::vector<std::string> Readable(const std::vector<std::string>& lines);
+// The page lines as the screen shows them (box lines and codes as their glyphs, in UTF-8),
+// without the empty lines at the end.
+std::vector<std::string> Shown(const Converted& page);
 // Chunk sizes that put boundaries everywhere in a small document (inside tags, references,
 // comments and words).
 const std::vector<std::size_t>& SmallChunkSizes();
