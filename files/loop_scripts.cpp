@@ -42,12 +42,15 @@ std::vector<std::string> WrapperLines(const WrapperPlaces& p) {
       "# LaunchBat",
       // The application runs without the loop's variables and lock, and a Ctrl+C in it
       // ends it, not the wrapper waiting for it (a trap with a command is not inherited).
+      // When it fails, the shell's message stays on the screen until the user has read it.
       "trap : INT; script=" + launch +
           "; if [ -f \"$script\" ] && [ ! -h \"$script\" ] && [ -O \"$script\" ]; then (unset " +
           kWrappedVariable + " " + kLoopDirVariable + " " + kLockDescriptorVariable +
           "; exec " + ShellQuoted(p.commandProcessor) + " \"$script\") " + lock +
-          ">&-; else echo \"$script is not there or not yours: nothing was run.\"; fi; trap - "
-          "INT",
+          ">&-; else echo \"$script is not there or not yours: nothing was run.\"; false; fi; "
+          "launched=$?; trap - INT; if [ \"$launched\" -ne 0 ] && [ \"$launched\" -ne 130 ]; "
+          "then printf 'The application ended with status %s. Press Enter to return to "
+          "Quorvane. ' \"$launched\"; read -r answer; fi",
       "clear",
       "echo 'Returning to Quorvane'",
       "cd " + ShellQuoted(p.programDrive),

@@ -23,15 +23,17 @@ using testing_support::StatusInChild;
 using testing_support::TempDir;
 
 // Runs `sh script arguments...` in a process group of its own (a Ctrl+C sent to the group
-// reaches the shell and its children, not the tests), its output thrown away, optionally with descriptor 3 open on
-// `lockFile`; returns its exit status.
+// reaches the shell and its children, not the tests), reading nothing, its output in the
+// file `output`, optionally with descriptor 3 open on `lockFile`; returns its exit status.
 int RunShell(const std::string& script, const std::vector<std::string>& arguments,
-             const std::string& lockFile = "") {
+             const std::string& lockFile = "", const std::string& output = "/dev/null") {
   return StatusInChild([&] {
     setpgid(0, 0);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
-    dup2(quiet, STDERR_FILENO);
+    const int nothing = open("/dev/null", O_RDONLY);
+    const int shown = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(nothing, STDIN_FILENO);
+    dup2(shown, STDOUT_FILENO);
+    dup2(shown, STDERR_FILENO);
     if (!lockFile.empty()) {
       const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
       if (fd != 3) dup2(fd, 3);
@@ -185,7 +187,10 @@ TEST(WrapperLines, HoldTheLoopLineByLine) {
                 "trap : INT; script='/opt/qv/TEMP/qv$ABC.bat'; if [ -f \"$script\" ] && [ ! -h "
                 "\"$script\" ] && [ -O \"$script\" ]; then (unset QUORVANE_WRAPPED "
                 "QUORVANE_LOOP_DIR QUORVANE_LOCK_FD; exec '/bin/sh' \"$script\") 4>&-; else echo "
-                "\"$script is not there or not yours: nothing was run.\"; fi; trap - INT",
+                "\"$script is not there or not yours: nothing was run.\"; false; fi; "
+                "launched=$?; trap - INT; if [ \"$launched\" -ne 0 ] && [ \"$launched\" -ne 130 "
+                "]; then printf 'The application ended with status %s. Press Enter to return to "
+                "Quorvane. ' \"$launched\"; read -r answer; fi",
                 "clear",
                 "echo 'Returning to Quorvane'",
                 "cd '/'",
@@ -238,11 +243,17 @@ struct WrapperRun : ::testing::Test {
     dir.Write("TEMP/QV0ABC.BAT", ScriptText(WrapperLines(places)));
   }
 
-  int Run() { return RunShell(script, {"D:\\START\\PAGE.HTM"}, (dir.Path() / "TEMP/QV0ABC.LCK").string()); }
+  // Runs the wrapper; what it showed is in `shown`.
+  int Run() {
+    const int status = RunShell(script, {"D:\\START\\PAGE.HTM"},
+                                (dir.Path() / "TEMP/QV0ABC.LCK").string(), (dir.Path() / "shown").string());
+    shown = ReadFileBytes(dir.Path() / "shown");
+    return status;
+  }
 
   TempDir dir;
   WrapperPlaces places;
-  std::string script, launch;
+  std::string script, launch, shown;
   std::filesystem::path log;
 };
 
@@ -261,15 +272,30 @@ TEST_F(WrapperRun, RunsTheApplicationBetweenTwoRoundsAndEndsWithTheLastStatus) {
                               "browser »/u=ABC [", vars, "lock", pwd}));
 }
 
+// The shell's message stays on the screen until the user has read it (here stdin ends at
+// once), then the browser comes back.
 TEST_F(WrapperRun, AMissingApplicationOrScriptStillBringsTheBrowserBack) {
-  for (const std::string application : {std::string("/no/such/application 'x'"), std::string()}) {
+  struct Case {
+    std::string application;
+    std::string message;
+  } cases[] = {
+      {"/no/such/application 'x'", "/no/such/application: not found"},
+      {"", "qv$ABC.bat is not there or not yours: nothing was run."},
+  };
+  for (const Case& c : cases) {
     std::filesystem::remove(log);
     std::filesystem::remove(launch);
-    WriteBrowser(application);
-    EXPECT_EQ(Run(), 0) << application;
+    WriteBrowser(c.application);
+    EXPECT_EQ(Run(), 0) << c.application;
     const std::vector<std::string> records = Records(log);
-    ASSERT_EQ(records.size(), 8u) << application;
+    ASSERT_EQ(records.size(), 8u) << c.application;
     EXPECT_EQ(records[4], "browser »/u=ABC [");
+    const std::size_t message = shown.find(c.message);
+    const std::size_t pause = shown.find("Press Enter to return to Quorvane.");
+    EXPECT_NE(message, std::string::npos) << shown;
+    EXPECT_NE(pause, std::string::npos) << shown;
+    EXPECT_LT(message, pause);
+    EXPECT_LT(pause, shown.find("Returning to Quorvane\n"));
   }
 }
 
@@ -296,6 +322,8 @@ TEST_F(WrapperRun, ACtrlCInTheApplicationEndsOnlyTheApplication) {
   const std::vector<std::string> records = Records(log);
   ASSERT_EQ(records.size(), 8u);
   EXPECT_EQ(records[4], "browser »/u=ABC [");
+  // The user stopped it: no question about how it ended.
+  EXPECT_EQ(shown.find("Press Enter"), std::string::npos);
 }
 
 }  // namespace
