@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_browser.h"
 #include "core/browser.h"
 #include "core/first_page.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "page/page_file.h"
 #include "platform/forms/application.h"
-#include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -62,14 +62,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   dir = std::filesystem::absolute(dir);
 
-  BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
-  environment.hostWorkingDirectory = dir.string();
-  forms::HeadlessTerminal terminal;
-  Browser b(std::move(environment));
-  b.forms = std::make_unique<forms::Application>(terminal);
-  CreateMainWindow(b);
-  b.frmDUZMain->Show();
+  BenchBrowser bench(dir);
+  Browser& b = bench.b;
 
   const std::string small = "D:\\small.pg", large = "D:\\large.pg";
   WritePage(b, small, 100);

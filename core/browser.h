@@ -101,6 +101,12 @@ struct Settings {
   OneBased<std::string> appExt;
 };
 
+// The Contents menu built from a page's links: element n of mnuCTOC belongs to link n.
+struct TableOfContents {
+  int tocCount = 0;  // the highest link number with an element; 0 while there is no table
+  OneBased<std::string> tocTarget;
+};
+
 // What the program is given by its surroundings: passed in as values, so tests choose them.
 struct BrowserEnvironment {
   dos::DriveTable drives = dos::DriveTable::FromVariable("");
@@ -110,6 +116,7 @@ struct BrowserEnvironment {
   std::string userVariable;    // USER
   std::string tempVariable;    // TEMP
   std::string comspec;         // COMSPEC
+  std::string printerCommand;  // QUORVANE_PRINTER (UTF-8): the print command and its arguments
   bool developmentEnvironment = false;  // QUORVANE_DEV=1
   // What the wrapper script gives each round of the launch loop: its marker
   // (QUORVANE_WRAPPED=1), its host directory (QUORVANE_LOOP_DIR) and the descriptor of the
@@ -139,6 +146,8 @@ struct Browser {
   StorageState storage;
   Settings settings;
   LaunchLoopState launch;
+  TableOfContents contents;
+  int changeTarget = 0;  // the colour the colours dialog edits, kept between its openings
   // The converter's state (convert/convert_state.h).
   ConvertState& convert;
 

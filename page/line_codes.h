@@ -74,6 +74,17 @@ inline int VisibleWidth(std::string_view line) {
   return visible + static_cast<int>(line.size() - at);
 }
 
+// The visible text of a page line: the line without its codes.
+inline std::string VisibleText(std::string_view line) {
+  std::string text;
+  std::size_t at = 0;
+  for (auto code = NextCode(line); code; code = NextCode(line, at)) {
+    text.append(line, at, code->start - at);
+    at = code->end;
+  }
+  return text.append(line, at, std::string_view::npos);
+}
+
 // A code's text, made in one piece (it fits a short string's own room).
 inline std::string CodeText(char letter, int number) {
   char code[16];

@@ -88,10 +88,36 @@ void ReadDirectoryConfig(Browser& b) {
   b.storage.stockpileIndexPath = b.storage.permDir + "\\QVPF.LST";
 }
 
+namespace {
+
+std::vector<std::string> DirectoryConfigLines(const StorageState& storage) {
+  std::vector<std::string> lines;
+  for (const DirectoryKey& entry : kDirectoryKeys)
+    lines.push_back(entry.key + WithoutControls(storage.*entry.field));
+  return lines;
+}
+
+}  // namespace
+
 bool WriteDirectoryConfig(Browser& b) {
-  const StorageState& storage = b.storage;
-  const std::vector<std::string> lines = {"TEMPDIR=" + WithoutControls(storage.tempDir),
-                                          "PERMDIR=" + WithoutControls(storage.permDir),
-                                          "CFGDIR=" + WithoutControls(storage.configDir)};
-  return WriteLockedLines(b, ConfigPath(b), lines) == dos::Error::None;
+  return ReplaceLines(b, ConfigPath(b), DirectoryConfigLines(b.storage), kSharedFileMode) ==
+         dos::Error::None;
+}
+
+bool RecordStorageDirectory(Browser& b, int kind) {
+  const DirectoryKey& entry = kDirectoryKeys[kind - 1];
+  const std::string key = entry.key;
+  const std::string line = key + WithoutControls(b.storage.*entry.field);
+  auto change = [&](std::vector<std::string>& lines) {
+    // A file that has gone gets the whole layout, as a first start writes it.
+    if (lines.empty()) lines = DirectoryConfigLines(b.storage);
+    bool found = false;
+    for (std::string& existing : lines) {
+      if (UpperAscii(existing).compare(0, key.size(), key) != 0) continue;
+      existing = line;
+      found = true;
+    }
+    if (!found) lines.push_back(line);
+  };
+  return RewriteLines(b, ConfigPath(b), change, kSharedFileMode) == dos::Error::None;
 }

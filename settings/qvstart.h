@@ -20,9 +20,17 @@ void LoginUser(Browser& b);
 // of an installation creates TEMP, PERM and QVDIR.CFG.
 void ReadDirectoryConfig(Browser& b);
 
-// Rewrites QVDIR.CFG from tempDir, permDir and configDir under an exclusive lock, so users
-// starting at the same moment never read half a file. False when it cannot be written.
+// Rewrites QVDIR.CFG from tempDir, permDir and configDir under an exclusive lock, through a
+// scratch file renamed over it, so users starting at the same moment never read half a file.
+// False when it cannot be written.
 bool WriteDirectoryConfig(Browser& b);
+
+// Records one storage directory (kind 1 tempDir, 2 permDir, 3 configDir) in QVDIR.CFG for
+// every user: under the file's lock it is read afresh and only that key's lines change (one
+// is added when there is none), so what other users wrote meanwhile, and entries that this
+// run replaced by the program directory, stay as the file has them. False when it cannot be
+// written.
+bool RecordStorageDirectory(Browser& b, int kind);
 
 // Deletes the user's temporary files tempDir\qv$XX.* (page files, launch batch, position).
 void RemoveLaunchFiles(Browser& b);
@@ -38,9 +46,10 @@ inline constexpr int kFailureExitCode = 1;
 // caller restores). Ends the program when no first page can be chosen.
 void LoadUserConfig(Browser& b, std::string& startArg);
 
-// Rewrites the user's configuration file from the settings, then plays the success cue.
-// A file that cannot be written gives a message; the settings stay in effect for this run.
-// True when the file was written.
+// Rewrites the user's configuration file from the settings (under its lock, through a
+// scratch file renamed over it), then plays the success cue. A file that cannot be written
+// keeps what it held; the error cue and a message naming the file and the reason follow, and
+// the settings stay in effect for this run. True when the file was written.
 bool SaveUserConfig(Browser& b);
 
 // The first-page choice: the start argument, startFile, the default pages of the current

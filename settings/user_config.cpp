@@ -81,8 +81,9 @@ bool SaveUserConfig(Browser& b) {
   config.settings = b.settings;
   ReadConfiguredMenus(b, config);
   const std::string path = UserConfigPath(b);
-  const dos::Error error = WriteLockedLines(b, path, UserConfigLines(config));
+  const dos::Error error = ReplaceLines(b, path, UserConfigLines(config), kPrivateFileMode);
   if (error != dos::Error::None) {
+    PlayCue(b, kErrorCue);
     b.forms->MsgBox("Your settings cannot be saved in " + path + ": " + dos::ErrorText(error) +
                         ". They stay in effect until Quorvane is closed.",
                     forms::kOkOnly, "");

@@ -126,7 +126,7 @@ void TakeApplications(const NumberedItems& items, UserConfigFile& config) {
 }
 
 std::string At(const OneBased<std::string>& items, int i) {
-  return i <= items.Count() ? items[i] : std::string();
+  return i <= items.Count() ? WithoutControls(items[i]) : std::string();
 }
 
 }  // namespace
@@ -156,14 +156,14 @@ std::vector<std::string> UserConfigLines(const UserConfigFile& config) {
   if (s.soundOn == 0) lines.push_back("SOUNDON=0");
   for (int i = 1; i <= s.bookmarkCount; ++i) {
     const std::string n = std::to_string(i);
-    lines.push_back("BOOKMARKNAME" + n + "=" + WithoutControls(At(config.bookmarkName, i)));
-    lines.push_back("BOOKMARKURL" + n + "=" + WithoutControls(At(s.bookmarkUrl, i)));
+    lines.push_back("BOOKMARKNAME" + n + "=" + At(config.bookmarkName, i));
+    lines.push_back("BOOKMARKURL" + n + "=" + At(s.bookmarkUrl, i));
   }
   for (int i = 1; i <= s.appCount; ++i) {
     const std::string n = std::to_string(i);
-    lines.push_back("APPTITLE" + n + "=" + WithoutControls(At(s.appTitle, i)));
-    lines.push_back("APPNAME" + n + "=" + WithoutControls(At(s.appName, i)));
-    lines.push_back("APPEXT" + n + "=" + WithoutControls(At(s.appExt, i)));
+    lines.push_back("APPTITLE" + n + "=" + At(s.appTitle, i));
+    lines.push_back("APPNAME" + n + "=" + At(s.appName, i));
+    lines.push_back("APPEXT" + n + "=" + At(s.appExt, i));
   }
   return lines;
 }

@@ -26,6 +26,7 @@ void ConnectMainWindow(Browser& b) {
   w.mnuFSSNone->onClick = [&b] { SetStockpileMode(b, 0); };
   w.mnuFSSSelect->onClick = [&b] { SetStockpileMode(b, 1); };
   w.mnuFSSAll->onClick = [&b] { SetStockpileMode(b, 2); };
+  ConnectSettingsCommands(b);
 }
 
 void ShowAbout(Browser& b) {

@@ -6,6 +6,8 @@ struct Browser;
 
 // Connects the main window's events to the handlers below.
 void ConnectMainWindow(Browser& b);
+// Connects the commands of bookmarks, contents, printing, colours and storage directories.
+void ConnectSettingsCommands(Browser& b);
 
 void MainWindowLoad(Browser& b);
 void ScrollBarChanged(Browser& b, bool vertical);
@@ -20,6 +22,9 @@ void PageWheel(Browser& b, int steps);
 // The stockpile mode commands: 0 never, 1 ask, 2 always; the check mark follows. The mode
 // reaches the configuration file with its next save.
 void SetStockpileMode(Browser& b, int mode);
+
+// The Colors command: the colours dialog, then the page redrawn in the new colours.
+void ColorsCommand(Browser& b);
 
 // The About command: the program's name and version.
 void ShowAbout(Browser& b);

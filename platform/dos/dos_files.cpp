@@ -69,6 +69,12 @@ int DosSystem::DeleteMatching(const std::string& dosPattern) {
   return deleted;
 }
 
+Error DosSystem::ReplaceFile(const std::string& dosPath, const Rewrite& rewrite, unsigned newMode) {
+  std::optional<std::string> host = HostPath(dosPath);
+  if (!host) return Error::DeviceUnavailable;
+  return ReplaceHostFile(*host, rewrite, newMode);
+}
+
 Error DosSystem::Open(int number, const std::string& dosPath, OpenMode mode) {
   std::optional<std::string> host = HostPath(dosPath);
   if (!host) return Error::DeviceUnavailable;

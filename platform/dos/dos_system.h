@@ -13,6 +13,7 @@
 #include "platform/dos/drive_table.h"
 #include "platform/dos/file_table.h"
 #include "platform/dos/find.h"
+#include "platform/dos/replace_file.h"
 
 namespace dos {
 
@@ -58,6 +59,10 @@ class DosSystem {
   // Deletes every plain file matching a wildcard pattern (hidden, system and read-only files
   // and directories stay, as DOS leaves them); returns how many were deleted.
   int DeleteMatching(const std::string& dosPattern);
+
+  // Rewrites a file through a scratch file renamed over it, under its lock (replace_file.h);
+  // a new file gets `newMode`.
+  Error ReplaceFile(const std::string& dosPath, const Rewrite& rewrite, unsigned newMode);
 
   // Opens a DOS path on a file number of the file table.
   Error Open(int number, const std::string& dosPath, OpenMode mode);

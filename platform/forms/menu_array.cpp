@@ -27,11 +27,17 @@ int MenuArray::UBound() const {
 }
 
 MenuItem& MenuArray::Add(int index) {
-  if (index < 1 || Exists(index))
-    throw std::invalid_argument(name_ + "(" + std::to_string(index) + ") already exists");
+  // The elements stand in index order, so the one to follow is found from the back: at once
+  // for a new highest index, which a menu filled in order always adds.
   const MenuItem* before = nullptr;
-  for (const auto& child : menu_.Children())
-    if (child->name == name_ && child->index < index) before = child.get();
+  const auto& children = menu_.Children();
+  for (auto child = children.rbegin(); child != children.rend() && !before; ++child) {
+    if ((*child)->name != name_ || (*child)->index > index) continue;
+    if ((*child)->index == index)
+      throw std::invalid_argument(name_ + "(" + std::to_string(index) + ") already exists");
+    before = child->get();
+  }
+  if (!before) throw std::invalid_argument(name_ + "(" + std::to_string(index) + ") is below 1");
   const MenuItem& first = *menu_.Find(name_, 1);
   MenuItem& item = menu_.InsertAfter(*before, name_, first.Caption(), index);
   item.visible = first.visible;
@@ -43,6 +49,10 @@ MenuItem& MenuArray::Add(int index) {
 void MenuArray::Remove(int index) {
   if (index == 1) throw std::invalid_argument(name_ + "(1) cannot be removed");
   menu_.Remove((*this)[index]);
+}
+
+void MenuArray::RemoveAllButFirst() {
+  menu_.RemoveIf([this](const MenuItem& item) { return item.name == name_ && item.index != 1; });
 }
 
 void MenuArray::Wire(MenuItem& item) {

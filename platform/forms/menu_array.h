@@ -29,6 +29,8 @@ class MenuArray {
   MenuItem& Add(int index);
   // Removes element `index` (element 1 cannot be removed: throws std::invalid_argument).
   void Remove(int index);
+  // Removes every element but element 1.
+  void RemoveAllButFirst();
   const std::string& Name() const { return name_; }
 
  private:

@@ -58,14 +58,19 @@ MenuItem& MenuItem::InsertAfter(const MenuItem& after, std::string childName,
                                 std::string childCaption, int childIndex) {
   auto item = std::make_unique<MenuItem>(std::move(childName), std::move(childCaption), childIndex);
   item->parent_ = this;
-  auto where = std::find_if(children_.begin(), children_.end(),
+  // Searched from the back, where items are added most often.
+  auto found = std::find_if(children_.rbegin(), children_.rend(),
                             [&](const auto& child) { return child.get() == &after; });
-  if (where != children_.end()) ++where;
+  auto where = found == children_.rend() ? children_.end() : found.base();
   return **children_.insert(where, std::move(item));
 }
 
 void MenuItem::Remove(const MenuItem& child) {
   std::erase_if(children_, [&](const auto& item) { return item.get() == &child; });
+}
+
+void MenuItem::RemoveIf(const std::function<bool(const MenuItem& child)>& condition) {
+  std::erase_if(children_, [&](const auto& item) { return condition(*item); });
 }
 
 MenuItem* MenuItem::Find(std::string_view childName, int childIndex) const {

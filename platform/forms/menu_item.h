@@ -48,6 +48,7 @@ class MenuItem {
   MenuItem& InsertAfter(const MenuItem& after, std::string childName, std::string childCaption,
                         int childIndex);
   void Remove(const MenuItem& child);
+  void RemoveIf(const std::function<bool(const MenuItem& child)>& condition);
   const std::vector<std::unique_ptr<MenuItem>>& Children() const { return children_; }
   bool HasChildren() const { return !children_.empty(); }
   MenuItem* Parent() const { return parent_; }

@@ -20,8 +20,10 @@ class RecordingTerminal : public forms::HeadlessTerminal {
     std::string joined;
     for (int row = 0; row < forms::Screen::kHeight; ++row) {
       std::string text = screen.RowText(row);
-      // A message box's border and padding go, so a wrapped text reads as one line.
-      for (const char* border : {"│", "║", "┌", "┐", "└", "┘", "─", "═", "╔", "╗", "╚", "╝"}) {
+      // A message box's border and padding go, and so do the main window's scroll bars
+      // beside it, so a wrapped text reads as one line.
+      for (const char* border :
+           {"│", "║", "┌", "┐", "└", "┘", "─", "═", "╔", "╗", "╚", "╝", "░", "▲", "▼", "█"}) {
         for (std::size_t at; (at = text.find(border)) != std::string::npos;)
           text.replace(at, std::string(border).size(), " ");
       }

@@ -1,0 +1,30 @@
+#pragma once
+// A browser for the benchmark programs: drive D: is the benchmark's output directory (and
+// the current one), the forms engine runs on a headless terminal, and the main window is
+// shown.
+
+#include <filesystem>
+#include <memory>
+
+#include "core/browser.h"
+#include "platform/forms/application.h"
+#include "platform/terminal/headless_terminal.h"
+#include "ui/main_window.h"
+
+struct BenchBrowser {
+  explicit BenchBrowser(const std::filesystem::path& dir) : b(Environment(dir)) {
+    b.forms = std::make_unique<forms::Application>(terminal);
+    CreateMainWindow(b);
+    b.frmDUZMain->Show();
+  }
+
+  static BrowserEnvironment Environment(const std::filesystem::path& dir) {
+    BrowserEnvironment environment;
+    environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
+    environment.hostWorkingDirectory = dir.string();
+    return environment;
+  }
+
+  forms::HeadlessTerminal terminal;  // outlives the browser's forms engine
+  Browser b;
+};

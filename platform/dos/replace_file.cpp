@@ -1,0 +1,121 @@
+#include "platform/dos/replace_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos/host_directory.h"
+
+namespace dos {
+namespace {
+
+// How often a lock is taken again when the file it was taken on has been replaced meanwhile.
+constexpr int kLockAttempts = 1000;
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) close(fd);
+  }
+};
+
+// The file the path names now is the one the descriptor holds: nobody replaced or removed it
+// while this program waited for the lock.
+bool StillNamedBy(int fd, const std::string& path) {
+  struct stat held {
+  }, named{};
+  return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+Error ReadAll(int fd, std::string& bytes) {
+  bytes.clear();
+  char piece[65536];
+  for (off_t at = 0;;) {
+    const ssize_t got = pread(fd, piece, sizeof piece, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return ErrorFromErrno(errno);
+    if (got == 0) return Error::None;
+    bytes.append(piece, static_cast<std::size_t>(got));
+    at += got;
+  }
+}
+
+Error WriteAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return written < 0 ? ErrorFromErrno(errno) : Error::DiskFull;
+    done += static_cast<std::size_t>(written);
+  }
+  return Error::None;
+}
+
+// Writes the bytes into a new scratch file in the file's directory, flushed to the disk, and
+// renames it over the file. The scratch file goes again when anything fails.
+Error PutInPlace(const std::string& path, const std::string& bytes, mode_t mode) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = path.substr(0, slash + 1);
+  // A hidden name, so that listings do not show a scratch file left by a crash.
+  std::string scratch = folder + "." + path.substr(slash + 1) + "-XXXXXX";
+  Descriptor out{mkostemp(scratch.data(), O_CLOEXEC)};
+  if (out.fd < 0) return ErrorForPath(errno, scratch);
+  Error error = fchmod(out.fd, mode) == 0 ? Error::None : ErrorFromErrno(errno);
+  if (error == Error::None) error = WriteAll(out.fd, bytes);
+  if (error == Error::None && fsync(out.fd) != 0) error = ErrorFromErrno(errno);
+  const int closed = close(out.fd);
+  out.fd = -1;
+  if (error == Error::None && closed != 0) error = ErrorFromErrno(errno);
+  if (error == Error::None && rename(scratch.c_str(), path.c_str()) != 0)
+    error = ErrorFromErrno(errno);
+  if (error != Error::None) {
+    unlink(scratch.c_str());
+    return error;
+  }
+  // The rename itself reaches the disk with the directory.
+  Descriptor directory{
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (directory.fd >= 0) fsync(directory.fd);
+  return Error::None;
+}
+
+}  // namespace
+
+Error ReplaceHostFile(const std::string& hostPath, const Rewrite& rewrite, unsigned newMode) {
+  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+    bool created = false;
+    Descriptor held{open(hostPath.c_str(), O_RDWR | O_CLOEXEC)};
+    if (held.fd < 0 && errno == ENOENT) {
+      held.fd = open(hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, newMode);
+      if (held.fd < 0 && errno == EEXIST) continue;  // someone else made it just now
+      created = held.fd >= 0;
+    }
+    if (held.fd < 0) return ErrorForPath(errno, hostPath);
+    struct stat info {};
+    if (fstat(held.fd, &info) != 0) return ErrorFromErrno(errno);
+    if (!S_ISREG(info.st_mode)) return Error::PathFileAccessError;
+    int locked;
+    do {
+      locked = flock(held.fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) return ErrorFromErrno(errno);
+    // Whoever held the lock before may have renamed a new file over this one: its bytes are
+    // the ones to change, so the lock is taken again on it.
+    if (!StillNamedBy(held.fd, hostPath)) continue;
+    std::string current, replacement;
+    Error error = ReadAll(held.fd, current);
+    if (error == Error::None) error = rewrite(current, replacement);
+    if (error == Error::None)
+      error = PutInPlace(hostPath, replacement, created ? newMode : info.st_mode & 07777);
+    // The empty file made only to hold the lock must not stay as if it were the result.
+    if (error != Error::None && created) unlink(hostPath.c_str());
+    return error;
+  }
+  return Error::PathFileAccessError;
+}
+
+}  // namespace dos

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real binary keeps what the user asks for: the page printed to the proposed file, a
+# colour changed in the colours dialog and saved, the page's links as the Contents menu, and
+# a bookmark that is in the Pages menu again after the program is started anew.
+set -euo pipefail
+bin=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/e2e_lib.sh"
+
+# The site's default configuration offers the print commands.
+run="ESCDELAY=50 QUORVANE_DEV=1 USER= ../QV/quorvane /u=tst"
+e2e_start "mkdir -p QV && cp '$bin' QV/quorvane && printf 'PRINTERON=1\r\n' > QV/qv000.cfg &&
+  cp -r '$here/../../examples/intranet' site && cd site && $run; touch ../ended; $run"
+site="$E2E_DIR/site"
+config="$E2E_DIR/QV/TEMP/qv-TST.cfg"
+e2e_wait_for "Northfield Works Intranet"
+
+# File, then the sixth item: Print to File ..., with the name it proposes.
+e2e_keys M-f
+e2e_wait_for "Print to File"
+e2e_keys Down Down Down Down Down Enter
+e2e_wait_for "Output File Name"
+e2e_screen | grep -qF 'Index.DOC' || e2e_fail "the proposed name is not Index.DOC"
+e2e_keys Enter
+for _ in $(seq 50); do [ -s "$site/Index.DOC" ] && break; sleep 0.1; done
+# The file keeps the page's code page 437 bytes (249 is the bullet) and CR LF line ends.
+grep -qa $'^  \xf9 Staff handbook - working hours, holidays and expenses *\r$' "$site/Index.DOC" ||
+  e2e_fail "the printout lacks the list: $(cat -v "$site/Index.DOC")"
+grep -qa $'\xae' "$site/Index.DOC" && e2e_fail "the printout holds page codes"
+
+# Setup, Colors: the background goes from Cyan one up the list to Green, is saved and the dialog left with Exit.
+e2e_keys M-f s c
+e2e_wait_for "Setup Quorvane Colors"
+e2e_keys M-c c
+sleep 0.3
+e2e_keys Up Enter Enter M-x
+for _ in $(seq 50); do grep -qa "BGCOLOR=2" "$config" 2>/dev/null && break; sleep 0.1; done
+grep -qa $'^BGCOLOR=2\r$' "$config" || e2e_fail "the colour was not saved: $(cat "$config")"
+e2e_wait_for "Northfield Works Intranet"
+tmux -L "$E2E_SOCKET" capture-pane -p -e -t e2e | grep -q $'\e\\[42m' ||
+  e2e_fail "the page is not drawn on green"
+
+# Ctrl+C builds the Contents menu from the page's links.
+e2e_keys C-c
+e2e_wait_for "Contents"
+e2e_keys M-c
+e2e_wait_for "Staff handbook"
+e2e_keys Escape
+
+# Ctrl+B keeps the page; the next start shows it in the Pages menu.
+e2e_keys C-b
+for _ in $(seq 50); do grep -qa "BOOKMARKNAME1=" "$config" && break; sleep 0.1; done
+grep -qa $'^BOOKMARKNAME1=Northfield Works Intranet\r$' "$config" ||
+  e2e_fail "no bookmark saved: $(cat "$config")"
+e2e_keys Escape
+for _ in $(seq 50); do [ -f "$E2E_DIR/ended" ] && break; sleep 0.1; done
+[ -f "$E2E_DIR/ended" ] || e2e_fail "Esc did not end the first run"
+e2e_wait_for "Northfield Works Intranet"
+e2e_keys M-p
+e2e_wait_for "Bookmark this page"
+e2e_screen | grep -q "│ *Northfield Works Intranet" || e2e_fail "the bookmark is not in the Pages menu"
+e2e_keys Escape Escape
+code=$(e2e_wait_exit)
+[ "$code" = 0 ] || e2e_fail "exit code $code"
+echo "settings commands: ok"
