@@ -5,28 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+
+#include "platform/dos/replace_file.h"
 
 namespace host {
-namespace {
-
-// Writes all of `bytes`, going on after short writes and interruptions.
-dos::Error WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? dos::ErrorFromErrno(errno) : dos::Error::DiskFull;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return dos::Error::None;
-}
-
-dos::Error WriteScratch(int fd, std::string_view bytes, int mode) {
-  if (fchmod(fd, static_cast<mode_t>(mode)) != 0) return dos::ErrorFromErrno(errno);
-  return WriteAll(fd, bytes);
-}
-
-}  // namespace
 
 bool DirectoryIsPrivate(const std::string& directory) {
   struct stat info {};
@@ -37,18 +19,7 @@ bool DirectoryIsPrivate(const std::string& directory) {
 dos::Error WritePrivateFile(const std::string& directory, const std::string& name,
                             std::string_view bytes, int mode) {
   if (!DirectoryIsPrivate(directory)) return dos::Error::PermissionDenied;
-  const std::string target = directory + "/" + name;
-  // mkostemp creates the scratch name exclusively with mode 0600, so nothing planted under
-  // it is ever opened.
-  std::string scratch = target + ".XXXXXX";
-  const int fd = mkostemp(scratch.data(), O_CLOEXEC);
-  if (fd < 0) return dos::ErrorFromErrno(errno);
-  dos::Error error = WriteScratch(fd, bytes, mode);
-  if (close(fd) != 0 && error == dos::Error::None) error = dos::ErrorFromErrno(errno);
-  if (error == dos::Error::None && rename(scratch.c_str(), target.c_str()) != 0)
-    error = dos::ErrorFromErrno(errno);
-  if (error != dos::Error::None) unlink(scratch.c_str());
-  return error;
+  return dos::PutInPlace(directory + "/" + name, bytes, static_cast<unsigned>(mode));
 }
 
 dos::Error RemoveFileIfPresent(const std::string& path) {

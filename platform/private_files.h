@@ -17,10 +17,10 @@ namespace host {
 bool DirectoryIsPrivate(const std::string& directory);
 
 // Writes `bytes` as directory/name with exactly the permissions `mode` (0600, 0700): first
-// into a new scratch file beside it, then renamed over the name, so the name holds either
-// its old content or the whole new one, and whatever stood there (a symbolic link too) is
-// replaced rather than written through. Every write is checked; on a failure the scratch
-// file is removed. PermissionDenied when the directory is not private.
+// into a new scratch file beside it, then renamed over the name (dos::PutInPlace), so the
+// name holds either its old content or the whole new one, and whatever stood there (a
+// symbolic link too) is replaced rather than written through. PermissionDenied when the
+// directory is not private.
 dos::Error WritePrivateFile(const std::string& directory, const std::string& name,
                             std::string_view bytes, int mode);
 
