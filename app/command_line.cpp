@@ -26,7 +26,8 @@ const char kUsage[] =
     "Environment: QUORVANE_DRIVES (e.g. D=/srv/intranet;E=/media/cdrom) maps drive\n"
     "letters to host directories (C: is /); USER gives the initials; TEMP, COMSPEC.\n"
     "In the browser: arrows, PgUp, PgDn, Home, End scroll; Tab selects a link, Enter\n"
-    "follows it; F10 or Alt+letter opens the menus; Esc exits.\n";
+    "follows it; Ctrl+O opens a file, F5 lists the current directory; F10 or\n"
+    "Alt+letter opens the menus; Esc exits.\n";
 
 bool IsSwitch(const std::string& word) {
   return word.size() >= 3 && word[0] == '/' && (word[1] == 'U' || word[1] == 'u') && word[2] == '=';

@@ -8,7 +8,7 @@
 #include "convert/convert_state.h"
 #include "convert/htmparse.h"
 #include "core/browser.h"
-#include "core/first_page.h"
+#include "core/history.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
 
@@ -59,22 +59,19 @@ int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std:
   std::size_t slash = source.rfind('\\');
   b.dos.ChangeDrive(source[0]);
   b.dos.ChangeDirectory(slash <= 2 ? source.substr(0, 3) : source.substr(0, slash));
-  MakeFirstHistoryEntry(b, source);
+  PushHistory(b);
+  b.history.historyFile[1] = source;
 
   const std::string pageFile = ScratchPageFile(b);
   int code = 1;
-  if (b.dos.Open(1, pageFile, dos::OpenMode::Output) != dos::Error::None) {
-    err << "quorvane: the page file cannot be written in the temporary directory\n";
-    return 1;
-  }
   if (args[0] == "--dump") {
     // The page lines are printed as they are made; the page file keeps the trailer.
     PrintThread printer(out);
     b.convert.pageLines = [&printer](std::string& lines) { printer.Take(lines); };
-    if (ConvertSourceFile(b, source)) code = 0;
+    if (ConvertSourceFile(b, source, pageFile)) code = 0;
     printer.Finish(code == 0 ? b.page.pageLineCount : 0);
     b.convert.pageLines = nullptr;
-  } else if (ConvertSourceFile(b, source) &&
+  } else if (ConvertSourceFile(b, source, pageFile) &&
              b.dos.Open(1, pageFile, dos::OpenMode::BinaryRead) == dos::Error::None) {
     PrintPageFile(b, out);
     code = 0;

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
 #include "core/browser.h"
-#include "core/first_page.h"
+#include "core/navigate.h"
 #include "files/browse.h"
 #include "platform/forms/application.h"
 #include "platform/forms/theme.h"
@@ -35,5 +35,5 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   if (storage.startArg == "[")
     ResumeBrowsing(b);
   else
-    OpenFirstPage(b, storage.startArg);
+    NavigateTo(b, storage.startArg);
 }

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "core/browser.h"
+#include "core/page_store.h"
+#include "core/renderer.h"
 #include "platform/forms/application.h"
 #include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
@@ -16,6 +18,19 @@ struct BenchBrowser {
     b.forms = std::make_unique<forms::Application>(terminal);
     CreateMainWindow(b);
     b.frmDUZMain->Show();
+  }
+
+  // Shows a page file from its first line, as navigation shows one it found current.
+  void ShowPageFile(const std::string& dosPageFile) {
+    PageState& page = b.page;
+    page.navMode = -99;
+    page.pageFile = dosPageFile;
+    if (LoadPageFile(b)) {
+      page.topLine = 1;
+      page.leftColumn = 1;
+      RenderPage(b, page.leftColumn, page.topLine);
+    }
+    page.navMode = 0;
   }
 
   static BrowserEnvironment Environment(const std::filesystem::path& dir) {

@@ -14,7 +14,6 @@
 
 #include "bench/bench_browser.h"
 #include "core/browser.h"
-#include "core/first_page.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "page/page_file.h"
@@ -34,8 +33,13 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
       page.packOffset.Append(files.Position(1));
       page.packCount = page.packOffset.Count();
     }
-    files.Print(1, "\xae" "c1\xaf" "Line " + std::to_string(i) +
-                       "\xae" "c0\xaf of the benchmark page, with a few words to make it wide.");
+    files.Print(1,
+                "\xae"
+                "c1\xaf"
+                "Line " +
+                    std::to_string(i) +
+                    "\xae"
+                    "c0\xaf of the benchmark page, with a few words to make it wide.");
   }
   page.pageLineCount = lines;
   page.pageMaxWidth = 78;
@@ -71,14 +75,14 @@ int main(int argc, char** argv) {
 
   auto showFirstScreen = [&](const std::string& path) {
     return MedianMicroseconds(15, [&] {
-      ShowPageFile(b, path);
+      bench.ShowPageFile(path);
       b.forms->Refresh();
     });
   };
   double smallLoad = showFirstScreen(small);
   double largeLoad = showFirstScreen(large);
 
-  ShowPageFile(b, large);
+  bench.ShowPageFile(large);
   auto redrawAt = [&](int line, int away) {
     return MedianMicroseconds(15, [&] {
       b.page.topLine = away;  // elsewhere first, so the pack must be fetched
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
   b.dos.Files().CloseAll();
   b.page = PageState();
   std::size_t before = mallinfo2().uordblks;
-  ShowPageFile(b, large);
+  bench.ShowPageFile(large);
   std::size_t after = mallinfo2().uordblks;
   auto fileSize = std::filesystem::file_size(dir / "large.pg");
 

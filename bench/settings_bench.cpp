@@ -18,7 +18,7 @@
 
 #include "bench/bench_browser.h"
 #include "core/browser.h"
-#include "core/first_page.h"
+#include "core/history.h"
 #include "page/line_codes.h"
 #include "page/page_file.h"
 #include "settings/qvxtra.h"
@@ -130,8 +130,9 @@ int main(int argc, char** argv) {
   WriteLongPage(longPage, 1000000);
 
   std::vector<Comparison> results;
-  MakeFirstHistoryEntry(b, "D:\\HANDBOOK.HTM");
-  ShowPageFile(b, "D:\\links.pg");
+  PushHistory(b);
+  b.history.historyFile[1] = "D:\\HANDBOOK.HTM";
+  bench.ShowPageFile("D:\\links.pg");
   std::vector<double> ours, theirs;
   for (int round = 0; round < rounds; ++round) {
     ours.push_back(Milliseconds([&] { BuildTableOfContents(b); }));
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
   }
   results.push_back({"contents of a page of 5,000 links", "grep -o", Median(ours), Median(theirs)});
 
-  ShowPageFile(b, "D:\\long.pg");
+  bench.ShowPageFile("D:\\long.pg");
   ours.clear();
   theirs.clear();
   for (int round = 0; round < rounds; ++round) {

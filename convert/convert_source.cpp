@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "convert/htmparse.h"
+#include "convert/page_writer.h"
 #include "core/browser.h"
 #include "platform/cp437.h"
 #include "platform/forms/application.h"
@@ -17,7 +18,7 @@ void ConversionMessage(Browser& b, const std::string& text) {
   }
 }
 
-bool ConvertSourceFile(Browser& b, const std::string& dosPath) {
+bool ConvertSourceFile(Browser& b, const std::string& dosPath, const std::string& pageFile) {
   auto& files = b.dos.Files();
   if (b.dos.Open(2, dosPath, dos::OpenMode::BinaryRead) != dos::Error::None) {
     ConversionMessage(b, dosPath + " cannot be accessed.");
@@ -37,17 +38,19 @@ bool ConvertSourceFile(Browser& b, const std::string& dosPath) {
   // A UTF-8 byte-order mark is no part of the document.
   std::string_view sniffed = first;
   if (sniffed.starts_with("\xEF\xBB\xBF")) sniffed.remove_prefix(3);
-  switch (SniffFileType(b, sniffed)) {
-    case 1:
-      b.page.navMode = -99;
-      ConvertHtml(b, dosPath);
-      return true;
-    case 2:
-      b.page.navMode = -99;
-      ConvertText(b, dosPath);
-      return true;
-    default:
-      files.Close(2);
-      return false;
+  const int kind = SniffFileType(b, sniffed);
+  if (kind == 3) {
+    files.Close(2);
+    return false;
   }
+  // Only now, with the source found sound, is anything written.
+  b.page.navMode = -99;
+  const bool written = WritePageFile(b, pageFile, [&] {
+    if (kind == 1)
+      ConvertHtml(b, dosPath);
+    else
+      ConvertText(b, dosPath);
+  });
+  files.Close(2);
+  return written;
 }

@@ -36,6 +36,9 @@ struct ConvertState {
   std::string output;
   // Bytes of page lines written so far: the pending output begins after them.
   std::int64_t pageBytes = 0;
+  // How closing the page file at the end of its trailer went: a write that failed on the
+  // way (a full disk) shows here.
+  dos::Error pageFileError = dos::Error::None;
   // Where finished page lines go instead of file 1, when set: the dump prints them as they
   // come. It takes the lines and leaves `lines` empty (it may put a buffer of its own in
   // their place). The trailer still goes to file 1.

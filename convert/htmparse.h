@@ -78,10 +78,11 @@ void ConvertText(Browser& b, const std::string& sourcePath);
 // been shown then).
 int SniffFileType(Browser& b, std::string_view buffer);
 
-// Converts a source file into the page file open for output as file 1, as navigation
-// does: an empty, unreadable or binary file gives its message and false (file 1 is left
-// open then); otherwise ConvertHtml or ConvertText runs and file 1 is closed.
-bool ConvertSourceFile(Browser& b, const std::string& dosPath);
+// Converts a source file into a page file, as navigation does: an empty, unreadable or
+// binary file gives its message and false before anything is written; otherwise
+// ConvertHtml or ConvertText writes `pageFile` whole (WritePageFile), or it stays as it was
+// and false comes with its message.
+bool ConvertSourceFile(Browser& b, const std::string& dosPath, const std::string& pageFile);
 
 // Shows a message of the converter: a message box, or a line on the message sink when the
 // converter runs without windows.

@@ -1,6 +1,7 @@
 #include "convert/page_writer.h"
 
 #include "convert/convert_state.h"
+#include "convert/htmparse.h"
 #include "core/browser.h"
 #include "page/page_file.h"
 
@@ -29,5 +30,24 @@ void CountPageLine(Browser& b, const std::string& output) {
 }
 
 void WriteTrailer(Browser& b) {
-  WriteTrailerLines(b.dos.Files(), 1, b.page.pageTitle, b.page, b.convert.linkRecord);
+  b.convert.pageFileError =
+      WriteTrailerLines(b.dos.Files(), 1, b.page.pageTitle, b.page, b.convert.linkRecord);
+}
+
+bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write) {
+  // Beside the page file, so that the rename stays on one file system; named for the user,
+  // so that users rebuilding one shared page at once never write the same scratch file.
+  const std::string scratch = pageFile + "~" + b.storage.userInitials;
+  dos::Error error = b.dos.Open(1, scratch, dos::OpenMode::Output);
+  if (error == dos::Error::None) {
+    b.convert.pageFileError = dos::Error::None;
+    write();
+    error = b.convert.pageFileError;
+  }
+  if (error == dos::Error::None) error = b.dos.RenameFile(scratch, pageFile);
+  if (error == dos::Error::None) return true;
+  b.dos.Files().Close(1);
+  b.dos.RemoveFile(scratch);
+  ConversionMessage(b, pageFile + " cannot be written: " + dos::ErrorText(error) + ".");
+  return false;
 }

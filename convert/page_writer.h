@@ -3,6 +3,7 @@
 // packs, then the trailer. The page's tables are built in the page state as they go.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct Browser;
@@ -23,3 +24,9 @@ void CountPageLine(Browser& b, const std::string& output);
 // Writes the empty line, the end marker and the trailer (the title and the tables from the
 // page state, the links and anchors the conversion met) to file 1, then closes file 1.
 void WriteTrailer(Browser& b);
+
+// Writes a page file whole or not at all: `write` writes the page lines and the trailer to
+// file 1, which is open for output on a scratch file beside `pageFile`; the scratch file
+// replaces `pageFile` only when every byte of it was written. Otherwise the message names
+// `pageFile` and the reason, false is returned and `pageFile` is as it was.
+bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write);

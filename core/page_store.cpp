@@ -35,15 +35,19 @@ bool LoadPageFile(Browser& b) {
   }
   std::optional<Trailer> trailer;
   if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
-  files.Close(probe);
   if (!trailer) {
+    files.Close(probe);
     b.forms->MsgBox(path + " is not a valid page file.", forms::kOkOnly, "");
     return false;
   }
-  files.Close(1);
-  if ((error = b.dos.Open(1, path, dos::OpenMode::BinaryRead)) != dos::Error::None) {
-    b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
-    return false;
+  // When file 1 was free (a navigation closes every file first), it is the file just read.
+  if (probe != 1) {
+    files.Close(probe);
+    files.Close(1);
+    if ((error = b.dos.Open(1, path, dos::OpenMode::BinaryRead)) != dos::Error::None) {
+      b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
+      return false;
+    }
   }
   ApplyTrailer(b, std::move(*trailer));
   return true;

@@ -1,4 +1,5 @@
 #include "core/browser.h"
+#include "core/navigate.h"
 #include "files/browse.h"
 #include "files/loop_files.h"
 #include "files/position_file.h"
@@ -9,16 +10,11 @@ namespace {
 // The drive and directory of the current entry: a file's own directory, or the directory
 // a listing request names.
 void MakeEntryDirectoryCurrent(Browser& b, const std::string& target) {
-  std::string directory;
-  if (!target.empty() && static_cast<unsigned char>(target[0]) >= 128) {
-    directory = target.substr(1);
-  } else {
-    const std::string path = target.substr(0, target.find('#'));
-    const std::size_t separator = path.find_last_of("\\/");
-    if (separator == std::string::npos) return;
-    const bool root = separator > 0 && path[separator - 1] == ':';
-    directory = path.substr(0, root ? separator + 1 : separator);
+  if (!IsListingRequest(target)) {
+    ChangeToFileDir(b, target);
+    return;
   }
+  const std::string directory = target.substr(1);
   if (directory.size() >= 2 && directory[1] == ':') b.dos.ChangeDrive(directory[0]);
   b.dos.ChangeDirectory(directory);
 }

@@ -25,6 +25,11 @@ int DirectoryExists(Browser& b, const std::string& path);
 void ListDirectoryEntries(Browser& b, int& count, const std::string& pattern,
                           OneBased<std::string>& names, int mask);
 
+// The two lists of ListDirectoryEntries at once, from one directory search: the
+// subdirectories (mask 19) and the files (mask 39) that match `pattern`, appended.
+void ListDirectoriesAndFiles(Browser& b, const std::string& pattern,
+                             OneBased<std::string>& directories, OneBased<std::string>& files);
+
 // The DOS attribute word, -1 when it cannot be read.
 int GetFileAttributes(Browser& b, const std::string& name);
 
@@ -32,6 +37,16 @@ int GetFileAttributes(Browser& b, const std::string& name);
 // is fatal: a message, then EndProgram.
 void GetFileTimeStamp(Browser& b, const std::string& path, dos::DosTime& stamp);
 
-// -1 when the second file's stamp is the same as or later than the first's, 0 when the first
-// is newer.
+// -1 when the second file was written at the same time as the first or later (full
+// modification times, to the nanosecond), 0 when the first is newer or either time cannot
+// be read: a page file is then built again rather than trusted.
 int IsNotOlder(Browser& b, const std::string& first, const std::string& second);
+
+enum class FileSearch { Found, NotFound, Failed };
+
+// Looks for a file by a directory search, as opening it will find it: Found sets `found` to
+// the path with its last name spelt as the file system spells it (index.html for
+// "Index.HTM"). Plain, read-only and hidden files count; directories and devices, pipes or
+// sockets do not. Failed when the path cannot be searched at all: wildcards or a NUL byte
+// in it, or a drive that is not there.
+FileSearch SearchFile(Browser& b, const std::string& path, std::string& found);

@@ -58,7 +58,7 @@ void JoinLaunchLoop(Browser& b) {
 }
 
 void WriteWrapperBatch(Browser& b, const std::string& programPath, std::string startArg) {
-  if (!startArg.empty() && startArg != "[") startArg = b.dos.FullPath(startArg);
+  if (!startArg.empty() && startArg != "[") startArg = MakeAbsolutePath(b, startArg);
   WrapperPlaces places;
   if (programPath.empty() || !WrapperPlacesOf(b, programPath, places)) {
     GoOnWithoutLoop(b, "The wrapper script cannot be written: the program's place is unknown");

@@ -3,7 +3,7 @@
 #include "core/browser.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
-#include "core/first_page.h"
+#include "core/navigate.h"
 #include "files/browse.h"
 #include "platform/forms/application.h"
 #include "settings/qvstart.h"
@@ -21,7 +21,20 @@ void StartAfresh(Browser& b) {
   b.page.navMode = 0;
   std::string firstPage;
   ChooseFirstPage(b, firstPage);
-  OpenFirstPage(b, firstPage);
+  NavigateTo(b, firstPage);
+}
+
+// A page file that has gone (removed by a cleaner) is built again from its entry, as a
+// history move rebuilds one; false when that failed too.
+bool RebuildPage(Browser& b) {
+  HistoryState& h = b.history;
+  std::string target = h.historyFile[h.historyIndex];
+  h.historyTarget = h.historyIndex;
+  // No page is on screen to put back if the rebuild fails.
+  b.page.pageFile.clear();
+  b.page.navMode = -98;
+  NavigateTo(b, target);
+  return !b.page.pageFile.empty();
 }
 
 // The entry's top line and selected link as the page now has them.
@@ -38,6 +51,10 @@ void KeepEntryInPage(Browser& b) {
 
 void ResumeBrowsing(Browser& b) {
   PageState& page = b.page;
+  if (!b.dos.FileExists(page.pageFile)) {
+    if (!RebuildPage(b)) StartAfresh(b);
+    return;
+  }
   page.navMode = -99;
   if (!LoadPageFile(b)) {
     StartAfresh(b);

@@ -16,14 +16,10 @@ void GetFileTimeStamp(Browser& b, const std::string& path, dos::DosTime& stamp) 
 }
 
 int IsNotOlder(Browser& b, const std::string& first, const std::string& second) {
-  dos::DosTime one;
-  dos::DosTime two;
-  GetFileTimeStamp(b, first, one);
-  GetFileTimeStamp(b, second, two);
-  const int left[] = {one.year, one.month, one.day, one.hour, one.minute, one.second};
-  const int right[] = {two.year, two.month, two.day, two.hour, two.minute, two.second};
-  for (int i = 0; i < 6; ++i) {
-    if (left[i] != right[i]) return left[i] > right[i] ? 0 : -1;
-  }
-  return -1;
+  std::int64_t one = 0;
+  std::int64_t two = 0;
+  if (b.dos.GetModificationTime(first, one) != dos::Error::None ||
+      b.dos.GetModificationTime(second, two) != dos::Error::None)
+    return 0;
+  return two >= one ? -1 : 0;
 }

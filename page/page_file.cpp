@@ -17,7 +17,7 @@ void AddPack(PageTables& tables, std::int64_t firstByte) {
   tables.packOffset[tables.packCount] = firstByte;
 }
 
-void WriteTrailerLines(dos::FileTable& files, int file, std::string_view title,
+dos::Error WriteTrailerLines(dos::FileTable& files, int file, std::string_view title,
                        const PageTables& tables, LinkRecord& record) {
   files.Print(file, "");
   files.Print(file, kEndMarker);
@@ -31,5 +31,5 @@ void WriteTrailerLines(dos::FileTable& files, int file, std::string_view title,
   record.links.WriteLines(files, file);
   files.Print(file, std::string(kAnchorCountLabel) + FramedNumber(record.anchorCount()));
   record.anchors.WriteLines(files, file);
-  files.Close(file);
+  return files.Close(file);
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-struct Browser;
+#include "files/files.h"
 
-enum class FileSearch { Found, NotFound, Failed };
+struct Browser;
 
 FileSearch SearchForFile(Browser& b, const std::string& path);

@@ -14,6 +14,8 @@ void ConnectMainWindow(Browser& b) {
   w.pctBack.onKeyPress = [&b](int& keyAscii) { PageKeyPress(b, keyAscii); };
   w.pctBack.onKeyUp = [&b](int keyCode, int shift) { PageKeyUp(b, keyCode, shift); };
   w.pctBack.onMouseWheel = [&b](int steps) { PageWheel(b, steps); };
+  w.mnuFOpen->onClick = [&b] { OpenFileCommand(b); };
+  w.mnuFBrowse->onClick = [&b] { BrowseIntranetCommand(b); };
   w.mnuFExit->onClick = [&b] { ExitCommand(b); };
   w.mnuExit->onClick = [&b] { ExitCommand(b); };
   w.mnuHAbout->onClick = [&b] { ShowAbout(b); };

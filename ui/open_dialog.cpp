@@ -36,7 +36,8 @@ CommonDialog::CommonDialog(forms::Application& app, dos::DosSystem& dos)
     : Form(app, "frmCmnDlg"),
       filOpenList("filOpenList", dos),
       drvOpenList("drvOpenList", dos),
-      dirOpenList("dirOpenList", dos) {
+      dirOpenList("dirOpenList", dos),
+      dos_(dos) {
   caption = "Common Dialog";
   pctFileOpen.Move(0, 0, 50, 17);
   pctFileOpen.visible = false;
@@ -88,7 +89,8 @@ void CommonDialog::OkClick() {
     txtOpenFile.SetFocus();
     return;
   }
-  std::string typed = txtOpenFile.Text();
+  // A host path ("/home/u/a.html") is taken as the command line takes it.
+  std::string typed = dos_.TypedPath(txtOpenFile.Text());
   if (!filOpenList.FileName().empty() && filOpenList.FileName() == typed) {
     Accept();
     return;

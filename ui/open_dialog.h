@@ -41,6 +41,7 @@ class CommonDialog : public forms::Form {
   void DirectoryChange();
   void DriveChange();
   void FilePathChange();
+  dos::DosSystem& dos_;
   // While set, a change of the drive list only shows the drive (the lists are being put in
   // step from elsewhere) instead of moving the directory list.
   bool quietDrive_ = false;

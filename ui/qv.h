@@ -23,6 +23,11 @@ void PageWheel(Browser& b, int steps);
 // reaches the configuration file with its next save.
 void SetStockpileMode(Browser& b, int mode);
 
+// The Open File command: the file chosen in the file open dialog is shown.
+void OpenFileCommand(Browser& b);
+// The Browse Intranet command: the listing of the current directory is shown.
+void BrowseIntranetCommand(Browser& b);
+
 // The Colors command: the colours dialog, then the page redrawn in the new colours.
 void ColorsCommand(Browser& b);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/dos/dos_system.h"
 #include "platform/dos/host_directory.h"
@@ -35,6 +36,28 @@ Error DosSystem::GetTimeStamp(const std::string& dosPath, DosTime& stamp) const 
   return Error::None;
 }
 
+Error DosSystem::GetModificationTime(const std::string& dosPath, std::int64_t& nanoseconds) const {
+  std::optional<std::string> host = AsGiven(dosPath);
+  if (!host) return Error::DeviceUnavailable;
+  struct stat info {};
+  // Asked before every page is shown: the path as given is tried first, as it usually is
+  // the host's own spelling.
+  if (stat(host->c_str(), &info) != 0) {
+    host = HostPath(dosPath);
+    if (stat(host->c_str(), &info) != 0) return ErrorForPath(errno, *host);
+  }
+  nanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
+                static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  return Error::None;
+}
+
+bool DosSystem::DirectoryReadable(const std::string& dosPath) const {
+  std::optional<std::string> host = HostPath(dosPath);
+  struct stat info {};
+  return host && stat(host->c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         access(host->c_str(), R_OK | X_OK) == 0;
+}
+
 bool DosSystem::FileExists(const std::string& dosPath) const {
   std::optional<std::string> host = HostPath(dosPath);
   struct stat info {};
@@ -57,6 +80,14 @@ Error DosSystem::RemoveFile(const std::string& dosPath) {
   if (lstat(host->c_str(), &info) != 0) return ErrorForPath(errno, *host);
   if (S_ISDIR(info.st_mode)) return Error::PathFileAccessError;
   if (unlink(host->c_str()) != 0) return ErrorFromErrno(errno);
+  return Error::None;
+}
+
+Error DosSystem::RenameFile(const std::string& fromDosPath, const std::string& toDosPath) {
+  std::optional<std::string> from = HostPath(fromDosPath);
+  std::optional<std::string> to = HostPath(toDosPath);
+  if (!from || !to) return Error::DeviceUnavailable;
+  if (rename(from->c_str(), to->c_str()) != 0) return ErrorForPath(errno, *to);
   return Error::None;
 }
 

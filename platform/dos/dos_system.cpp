@@ -51,6 +51,11 @@ bool Exists(const std::string& hostPath) {
   return lstat(hostPath.c_str(), &info) == 0;
 }
 
+std::string SpeltAsGiven(std::string host, const std::vector<std::string>& components) {
+  for (const std::string& component : components) host = JoinHostPath(host, HostNameOf(component));
+  return host;
+}
+
 bool IsHostDirectory(const std::string& hostPath) {
   struct stat info {};
   return stat(hostPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -124,10 +129,20 @@ std::string DosSystem::FullPath(const std::string& dosPath) const {
   return full;
 }
 
+std::optional<std::string> DosSystem::AsGiven(const std::string& dosPath) const {
+  std::vector<std::string> components;
+  std::optional<std::string> root = drives_.Root(Split(dosPath, components));
+  if (!root) return std::nullopt;
+  return SpeltAsGiven(*root, components);
+}
+
 std::optional<DosSystem::Resolution> DosSystem::Resolve(const std::string& dosPath) const {
   std::vector<std::string> components;
   std::optional<std::string> root = drives_.Root(Split(dosPath, components));
   if (!root) return std::nullopt;
+  // A path the host spells as it is given, the usual case, is found in one look.
+  std::string asGiven = SpeltAsGiven(*root, components);
+  if (!components.empty() && Exists(asGiven)) return Resolution{std::move(asGiven), components};
   Resolution resolved{*root, {}};
   bool found = true;  // once a component is missing, the rest cannot exist either
   for (const std::string& component : components) {
@@ -153,6 +168,11 @@ std::optional<std::string> DosSystem::HostPath(const std::string& dosPath) const
   std::optional<Resolution> resolved = Resolve(dosPath);
   if (!resolved) return std::nullopt;
   return resolved->hostPath;
+}
+
+std::string DosSystem::TypedPath(const std::string& typed) const {
+  if (typed.empty() || typed[0] != '/') return typed;
+  return DosPath(HostNameOf(typed)).value_or(typed);
 }
 
 std::optional<std::string> DosSystem::DosPath(const std::string& hostPath) const {

@@ -4,6 +4,7 @@
 // aliases), attributes, time stamps, directories and the numbered file table.
 // All paths and names here are CP437 strings; host paths are UTF-8.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,13 +50,25 @@ class DosSystem {
   // The DOS path of an absolute host path; nullopt when no drive holds it.
   std::optional<std::string> DosPath(const std::string& hostPath) const;
 
+  // A path as a Linux user types it: one that begins with "/" is a host absolute path and
+  // comes back in its DOS form; any other text comes back as it is.
+  std::string TypedPath(const std::string& typed) const;
+
   // Attribute word of a file or directory, -1 when it cannot be read.
   int GetAttributes(const std::string& dosPath) const;
   Error GetTimeStamp(const std::string& dosPath, DosTime& stamp) const;
+  // The full last-write time (nanoseconds since 1970), for telling which of two files was
+  // written last; an error when it cannot be read.
+  Error GetModificationTime(const std::string& dosPath, std::int64_t& nanoseconds) const;
+  // Whether the entries of a directory can be listed (the user may read and search it).
+  bool DirectoryReadable(const std::string& dosPath) const;
   // Whether the path names an existing file (a directory is no file).
   bool FileExists(const std::string& dosPath) const;
   Error MakeDirectory(const std::string& dosPath);
   Error RemoveFile(const std::string& dosPath);
+  // Gives a file a new name, replacing a file of that name (in one step: a reader sees the
+  // old file or the new one, never a part).
+  Error RenameFile(const std::string& fromDosPath, const std::string& toDosPath);
   // Deletes every plain file matching a wildcard pattern (hidden, system and read-only files
   // and directories stay, as DOS leaves them); returns how many were deleted.
   int DeleteMatching(const std::string& dosPattern);
@@ -76,6 +89,9 @@ class DosSystem {
   // The drive letter and the components of the absolute form of a DOS path.
   char Split(const std::string& dosPath, std::vector<std::string>& components) const;
   std::optional<Resolution> Resolve(const std::string& dosPath) const;
+  // The host path spelt exactly as the DOS path is given, there or not; nullopt when its
+  // drive is not mapped.
+  std::optional<std::string> AsGiven(const std::string& dosPath) const;
 
   DriveTable drives_;
   char currentDrive_ = 'C';

@@ -33,6 +33,9 @@ struct FileTable::OpenFile {
   std::int64_t writeStart = 0;
   bool readsAhead = false;
   std::unique_ptr<dos::AheadReader> ahead;  // started at the first read that needs it
+  // The first write that failed: the file takes no more writes (they would leave a hole
+  // where the lost bytes belong), and closing it reports the failure.
+  Error writeFailure = Error::None;
 
   Error Flush();
   Error Fill();
@@ -57,6 +60,7 @@ Error FileTable::OpenFile::Flush() {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       result = written < 0 ? ErrorFromErrno(errno) : Error::DiskFull;
+      if (writeFailure == Error::None) writeFailure = result;
       break;
     }
     done += static_cast<std::size_t>(written);
@@ -98,6 +102,7 @@ std::size_t FileTable::OpenFile::BufferedAt() const {
 
 Error FileTable::OpenFile::Put(std::string_view bytes) {
   if (!canWrite) return mode == OpenMode::Binary ? Error::PermissionDenied : Error::BadFileMode;
+  if (writeFailure != Error::None) return writeFailure;
   readBuffer.clear();
   if (!writeBuffer.empty() &&
       writeStart + static_cast<std::int64_t>(writeBuffer.size()) != position) {
@@ -134,7 +139,9 @@ Error FileTable::Open(int number, const std::string& hostPath, OpenMode mode) {
   switch (mode) {
     case OpenMode::Input:
     case OpenMode::BinaryRead:
-      flags |= O_RDONLY;
+      // A pipe or a device never holds a reader up: it gives what it has, or nothing. (Regular
+      // files read as ever.)
+      flags |= O_RDONLY | O_NONBLOCK;
       break;
     case OpenMode::Output:
       flags |= O_WRONLY | O_CREAT | O_TRUNC;
@@ -200,6 +207,7 @@ Error FileTable::Close(int number) {
   // Closing a number that is not open is no error, as with the run time.
   if (file == nullptr) return Error::None;
   Error result = file->Flush();
+  if (file->writeFailure != Error::None) result = file->writeFailure;
   file->ahead.reset();
   if (close(file->fd) != 0 && result == Error::None && errno != EINTR)
     result = ErrorFromErrno(errno);

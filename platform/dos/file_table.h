@@ -44,8 +44,9 @@ class FileTable {
   // writing: it vanishes when it is closed or the process ends, however it ends.
   // BadFileNumber and FileAlreadyOpen as for Open; the host's error when none can be made.
   Error OpenScratch(int number);
-  // Flushes and closes; a write that fails only now (a full disk) is reported here. Closing a
-  // number that is not open is no error.
+  // Flushes and closes; a write that failed, earlier or only now (a full disk), is reported
+  // here. After a failed write a file takes no more writes. Closing a number that is not
+  // open is no error.
   Error Close(int number);
   void CloseAll();
   bool IsOpen(int number) const;

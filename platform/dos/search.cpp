@@ -1,5 +1,6 @@
 #include "platform/dos/search.h"
 
+#include "platform/dos/dos_names.h"
 #include "platform/dos/dos_system.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/host_path.h"
@@ -9,10 +10,12 @@ namespace {
 
 constexpr int kSpecialBits = kHidden | kSystem | kDirectory;
 
-void Take(std::vector<SearchHit>& hits, const std::string& hostPath, std::string dosName,
+// Adds the entry when the mask lets it through; false when there is no such entry.
+bool Take(std::vector<SearchHit>& hits, const std::string& hostPath, std::string dosName,
           std::string_view hostName, int mask) {
   std::optional<HostInfo> info = StatHost(hostPath, hostName);
-  if (!info || (info->attributes & kSpecialBits & ~mask) != 0) return;
+  if (!info) return false;
+  if ((info->attributes & kSpecialBits & ~mask) != 0) return true;
   SearchHit hit;
   hit.entry.name = std::move(dosName);
   hit.entry.attributes = info->attributes;
@@ -20,6 +23,7 @@ void Take(std::vector<SearchHit>& hits, const std::string& hostPath, std::string
   hit.entry.time = info->time;
   hit.hostPath = hostPath;
   hits.push_back(std::move(hit));
+  return true;
 }
 
 }  // namespace
@@ -33,10 +37,17 @@ std::vector<SearchHit> Search(const DosSystem& dos, const std::string& pattern, 
 
   std::optional<std::string> hostFolder = dos.HostPath(folder);
   if (!hostFolder) return hits;
+  const bool wildcards = name.find_first_of("*?") != std::string::npos;
+  if (!wildcards && name != "." && name != "..") {
+    // A name the host spells as it stands, the usual case, needs no reading of the whole
+    // directory.
+    const std::string spelt = HostNameOf(name);
+    if (DosNameOf(spelt) == name && Take(hits, JoinHostPath(*hostFolder, spelt), name, spelt, mask))
+      return hits;
+  }
   std::optional<std::vector<HostEntry>> entries = ReadHostDirectory(*hostFolder);
   if (!entries) return hits;
 
-  const bool wildcards = name.find_first_of("*?") != std::string::npos;
   // Only subdirectories have "." and ".." entries; a drive root has none.
   if (dos.FullPath(folder).size() > 3) {
     for (const char* dots : {".", ".."}) {

@@ -38,8 +38,7 @@ TEST(ProgressWindow, TracksAConversionAndTakesTheTitle) {
   std::string source = "<HTML><HEAD><TITLE>Shown</TITLE></HEAD><BODY>" + std::string(9000, 'w');
   t.dir.Write("doc.htm", source);
   b.dos.Files().CloseAll();
-  ASSERT_EQ(b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output), dos::Error::None);
-  ASSERT_TRUE(ConvertSourceFile(b, t.Dos("doc.htm")));
+  ASSERT_TRUE(ConvertSourceFile(b, t.Dos("doc.htm"), t.Dos("page.pg")));
   ASSERT_TRUE(b.convert.frmProgress);
   ProgressWindow& window = *b.convert.frmProgress;
   EXPECT_EQ(window.caption, "Shown");

@@ -173,8 +173,7 @@ TEST(TableLayout, ANestedTableShowsAnOkMessageBoxOverTheProgress) {
   Browser& b = *t;
   b.convert.layoutTable = LayoutTable;
   b.dos.Files().CloseAll();
-  ASSERT_EQ(b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output), dos::Error::None);
-  ASSERT_TRUE(ConvertSourceFile(b, t.Dos("doc.htm")));
+  ASSERT_TRUE(ConvertSourceFile(b, t.Dos("doc.htm"), t.Dos("page.pg")));
   EXPECT_NE(during.find("Nested tables are not supported!"), std::string::npos) << during;
   EXPECT_NE(during.find("Parsing HTML File"), std::string::npos) << during;
   EXPECT_TRUE(tableRowsShown);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/browser.h"
-#include "core/first_page.h"
 #include "tests/core/page_fixture.h"
 #include "tests/support/test_browser.h"
 #include "ui/main_window.h"
@@ -26,7 +25,7 @@ std::string AreaColours(TestBrowser& t, int r) {
 
 void Show(TestBrowser& t, const PageFixture& page) {
   t.dir.Write("page.pg", page.Bytes());
-  ASSERT_TRUE(ShowPageFile(*t, t.Dos("page.pg")));
+  ASSERT_TRUE(t.ShowPage(t.Dos("page.pg")));
 }
 
 std::string Padded(const std::string& text) { return text + std::string(78 - text.size(), ' '); }

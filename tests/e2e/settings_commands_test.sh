@@ -20,13 +20,14 @@ e2e_keys M-f
 e2e_wait_for "Print to File"
 e2e_keys Down Down Down Down Down Enter
 e2e_wait_for "Output File Name"
-e2e_screen | grep -qF 'Index.DOC' || e2e_fail "the proposed name is not Index.DOC"
+# (The first page is the site's index.htm, under the name the file system gives it.)
+e2e_screen | grep -qF 'index.DOC' || e2e_fail "the proposed name is not index.DOC"
 e2e_keys Enter
-for _ in $(seq 50); do [ -s "$site/Index.DOC" ] && break; sleep 0.1; done
+for _ in $(seq 50); do [ -s "$site/index.DOC" ] && break; sleep 0.1; done
 # The file keeps the page's code page 437 bytes (249 is the bullet) and CR LF line ends.
-grep -qa $'^  \xf9 Staff handbook - working hours, holidays and expenses *\r$' "$site/Index.DOC" ||
-  e2e_fail "the printout lacks the list: $(cat -v "$site/Index.DOC")"
-grep -qa $'\xae' "$site/Index.DOC" && e2e_fail "the printout holds page codes"
+grep -qa $'^  \xf9 Staff handbook - working hours, holidays and expenses *\r$' "$site/index.DOC" ||
+  e2e_fail "the printout lacks the list: $(cat -v "$site/index.DOC")"
+grep -qa $'\xae' "$site/index.DOC" && e2e_fail "the printout holds page codes"
 
 # Setup, Colors: the background goes from Cyan one up the list to Green, is saved and the dialog left with Exit.
 e2e_keys M-f s c

@@ -3,6 +3,7 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -173,16 +174,45 @@ TEST(IsNotOlder, ComparesFieldByField) {
   }
 }
 
+// Within one second: a source saved again just after its conversion is newer.
+TEST(IsNotOlder, ComparesToTheNanosecond) {
+  FilesBrowser t;
+  const auto source = t.dir.Write("source.htm", "x");
+  const auto page = t.dir.Write("qv$AB.1", "x");
+  const auto when = std::filesystem::last_write_time(page);
+  const std::pair<std::chrono::nanoseconds, int> cases[] = {
+      {std::chrono::nanoseconds(0), -1},
+      {std::chrono::nanoseconds(1), 0},
+      {std::chrono::nanoseconds(-1), -1},
+  };
+  for (const auto& [sourceLater, expected] : cases) {
+    std::filesystem::last_write_time(source, when + sourceLater);
+    EXPECT_EQ(IsNotOlder(*t.b, t.Dos("source.htm"), t.Dos("qv$AB.1")), expected)
+        << sourceLater.count() << " ns";
+  }
+}
+
+// A stamp that cannot be read asks for the page to be built again; the program goes on.
+TEST(IsNotOlder, AFileWithoutAStampCountsAsOlder) {
+  FilesBrowser t;
+  t.dir.Write("source.htm", "x");
+  t.dir.Write("qv$AB.1", "x");
+  EXPECT_EQ(IsNotOlder(*t.b, t.Dos("source.htm"), t.Dos("qv$AB.7")), 0);
+  EXPECT_EQ(IsNotOlder(*t.b, t.Dos("gone.htm"), t.Dos("qv$AB.1")), 0);
+  EXPECT_EQ(IsNotOlder(*t.b, "Q:\\SOURCE.HTM", t.Dos("qv$AB.1")), 0);
+  EXPECT_EQ(t.b->dos.Files().OpenCount(), 0);
+}
+
 TEST(GetFileTimeStamp, AFileThatCannotBeOpenedEndsTheProgram) {
   FilesBrowser t;
   t.b->forms = std::make_unique<forms::Application>(t.terminal);
   auto console = std::make_unique<ScriptedConsole>();
   ScriptedConsole& printed = *console;
   t.b->console = std::move(console);
-  t.dir.Write("source.htm", "x");
   t.terminal.Char(13);  // answers the message
+  dos::DosTime stamp;
   try {
-    IsNotOlder(*t.b, t.Dos("source.htm"), t.Dos("qv$AB.7"));
+    GetFileTimeStamp(*t.b, t.Dos("qv$AB.7"), stamp);
     FAIL() << "the program went on";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.code, kFailureExitCode);  // a fatal end is no normal end

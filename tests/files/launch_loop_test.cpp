@@ -91,7 +91,7 @@ TEST_F(LoopStart, APlainStartHandsOverToItsWrapper) {
   const std::string wrapper = Temp("QV0ABC.BAT").string();
   const std::string handed = ReadFileBytes(log);
   const std::string arguments =
-      wrapper + std::string(1, '\0') + "D:\\site\\DOCS\\HANDBOOK.HTM" + std::string(1, '\0');
+      wrapper + std::string(1, '\0') + "D:\\site\\DOCS/HANDBOOK.HTM" + std::string(1, '\0');
   EXPECT_EQ(handed.substr(0, arguments.size()), arguments);
   // The shell holds the loop's lock: one of its descriptors is the lock file.
   EXPECT_NE(handed.find(Temp("QV0ABC.LCK").string() + "\n"), std::string::npos) << handed;

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,6 +265,25 @@ TEST_F(FileTableTest, AFullDiskIsReported) {
   EXPECT_EQ(files_.Print(1, "page line"), Error::None);  // still in the buffer
   EXPECT_EQ(files_.Close(1), Error::DiskFull);
   EXPECT_FALSE(files_.IsOpen(1));
+}
+
+// After a write that failed, nothing more is written (it would leave a hole), and closing
+// reports the failure even when the last writes seemed to go well.
+TEST_F(FileTableTest, AFailedWriteIsReportedAtTheClose) {
+  ASSERT_EQ(files_.Open(1, "/dev/full", OpenMode::Output), Error::None);
+  EXPECT_EQ(files_.Write(1, std::string(70 * 1024, 'x')), Error::DiskFull);
+  EXPECT_EQ(files_.Print(1, "more"), Error::DiskFull);
+  EXPECT_EQ(files_.Close(1), Error::DiskFull);
+}
+
+// A pipe (or a device) is read without waiting: it gives what it has, or nothing.
+TEST_F(FileTableTest, APipeNeverHoldsAReaderUp) {
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(files_.Open(1, Path("pipe"), OpenMode::BinaryRead), Error::None);
+  std::string bytes = "before";
+  files_.Read(1, 1024, bytes);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(files_.Close(1), Error::None);
 }
 
 TEST_F(FileTableTest, LocksExcludeOtherOpenings) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -133,6 +134,54 @@ TEST_F(DosServices, OpenResolvesTheDosPath) {
   EXPECT_EQ(dos_.Files().Close(2), Error::None);
   EXPECT_TRUE(HostExists("Site/QV$ABC.1"));
   EXPECT_EQ(dos_.Open(3, "Q:\\x.txt", OpenMode::Output), Error::DeviceUnavailable);
+}
+
+// A rename replaces the file of the new name in one step.
+TEST_F(DosServices, RenameReplacesTheFileOfTheNewName) {
+  dir_.Write("Temp/page~ABC", "new");
+  dir_.Write("Temp/page", "old");
+  EXPECT_EQ(dos_.RenameFile("D:\\TEMP\\PAGE~ABC", "D:\\temp\\page"), Error::None);
+  EXPECT_EQ(testing_support::ReadFileBytes(dir_.Path() / "Temp/page"), "new");
+  EXPECT_FALSE(HostExists("Temp/page~ABC"));
+  EXPECT_EQ(dos_.RenameFile("D:\\Temp\\gone", "D:\\Temp\\page"), Error::FileNotFound);
+  EXPECT_EQ(dos_.RenameFile("D:\\Temp\\page", "Q:\\page"), Error::DeviceUnavailable);
+}
+
+TEST_F(DosServices, ModificationTimeToTheNanosecond) {
+  const auto file = dir_.Write("Site/index.html", "x");
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type(
+                                             std::chrono::nanoseconds(1'700'000'000'123'456'789)));
+  std::int64_t first = 0, second = 0;
+  ASSERT_EQ(dos_.GetModificationTime("D:\\site\\INDEX~1.HTM", first), Error::None);
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
+                                             std::chrono::nanoseconds(1));
+  ASSERT_EQ(dos_.GetModificationTime("D:\\Site\\index.html", second), Error::None);
+  EXPECT_EQ(second - first, 1);
+  EXPECT_EQ(dos_.GetModificationTime("D:\\Site\\gone.html", first), Error::FileNotFound);
+  EXPECT_EQ(dos_.GetModificationTime("Q:\\x", first), Error::DeviceUnavailable);
+}
+
+TEST_F(DosServices, DirectoriesThatCanBeListed) {
+  std::filesystem::create_directories(dir_.Path() / "Open");
+  std::filesystem::create_directories(dir_.Path() / "Closed");
+  dir_.Write("file.txt", "x");
+  std::filesystem::permissions(dir_.Path() / "Closed", std::filesystem::perms::none);
+  testing_support::RunAsUnprivilegedUser(dir_.Path(), [&] {
+    EXPECT_TRUE(dos_.DirectoryReadable("D:\\open"));
+    EXPECT_TRUE(dos_.DirectoryReadable("D:\\"));
+    EXPECT_FALSE(dos_.DirectoryReadable("D:\\Closed"));
+    EXPECT_FALSE(dos_.DirectoryReadable("D:\\file.txt"));
+    EXPECT_FALSE(dos_.DirectoryReadable("D:\\missing"));
+  });
+}
+
+TEST_F(DosServices, TypedHostPathsBecomeDosPaths) {
+  dir_.Write("Site/a b.htm", "x");
+  EXPECT_EQ(dos_.TypedPath(dir_.Str() + "/Site/a b.htm"), "D:\\Site\\a b.htm");
+  EXPECT_EQ(dos_.TypedPath("/etc/../tmp"), "C:\\tmp");
+  EXPECT_EQ(dos_.TypedPath("site\\a b.htm"), "site\\a b.htm");
+  EXPECT_EQ(dos_.TypedPath("C:\\x"), "C:\\x");
+  EXPECT_EQ(dos_.TypedPath(""), "");
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "core/browser.h"
-#include "core/first_page.h"
+#include "core/history.h"
 #include "platform/forms/application.h"
 #include "tests/core/page_fixture.h"
 #include "tests/settings/settings_fixture.h"
+#include "tests/support/test_browser.h"
 #include "tests/support/test_support.h"
 #include "ui/main_window.h"
 
@@ -42,7 +43,9 @@ struct CommandBrowser {
   void ShowPage(const PageFixture& page, const std::string& target = "D:\\DOCS\\PAGE.HTM",
                 const std::string& pageFile = "QV/qv$AB.1") {
     dir.Write(pageFile, page.Bytes());
-    MakeFirstHistoryEntry(*b, target);
+    b->history = HistoryState();
+    PushHistory(*b);
+    b->history.historyFile[1] = target;
     std::string dosPageFile = "D:\\" + pageFile;
     for (char& c : dosPageFile)
       if (c == '/') c = '\\';

@@ -1,7 +1,6 @@
 #pragma once
 // A browser for the settings tests: its current directory a fresh temporary directory, the
-// plain console scripted, and on request the forms engine on a headless terminal that keeps
-// every screen it was shown, so a test can tell which messages appeared.
+// plain console scripted, and on request the forms engine on a recording terminal.
 
 #include <memory>
 #include <string>
@@ -10,40 +9,8 @@
 #include "core/browser.h"
 #include "platform/console.h"
 #include "platform/forms/application.h"
-#include "platform/terminal/headless_terminal.h"
+#include "tests/support/recording_terminal.h"
 #include "tests/support/test_support.h"
-
-class RecordingTerminal : public forms::HeadlessTerminal {
- public:
-  void Draw(const forms::Screen& screen) override {
-    HeadlessTerminal::Draw(screen);
-    std::string joined;
-    for (int row = 0; row < forms::Screen::kHeight; ++row) {
-      std::string text = screen.RowText(row);
-      // A message box's border and padding go, and so do the main window's scroll bars
-      // beside it, so a wrapped text reads as one line.
-      for (const char* border :
-           {"│", "║", "┌", "┐", "└", "┘", "─", "═", "╔", "╗", "╚", "╝", "░", "▲", "▼", "█"}) {
-        for (std::size_t at; (at = text.find(border)) != std::string::npos;)
-          text.replace(at, std::string(border).size(), " ");
-      }
-      const std::size_t first = text.find_first_not_of(' ');
-      if (first == std::string::npos) continue;
-      joined += text.substr(first, text.find_last_not_of(' ') - first + 1) + " ";
-    }
-    screens_.push_back(joined);
-  }
-  // Whether any screen shown so far held the text.
-  bool Saw(const std::string& text) const {
-    for (const std::string& screen : screens_) {
-      if (screen.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
- private:
-  std::vector<std::string> screens_;
-};
 
 // Registers an application as the Add Applications dialog would.
 inline void RegisterApplication(Settings& s, const std::string& title, const std::string& command,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "convert/convert_state.h"
 #include "convert/htmparse.h"
 #include "platform/cp437.h"
@@ -14,8 +16,8 @@ Converted ConvertDocument(TestBrowser& t, const std::string& source, std::size_t
   b.convert.chunkSize = chunkSize;
   b.convert.showProgress = false;
   b.dos.Files().CloseAll();
-  if (b.dos.Open(1, t.Dos("page.pg"), dos::OpenMode::Output) != dos::Error::None) return result;
-  result.ok = ConvertSourceFile(b, t.Dos(name));
+  std::filesystem::remove(t.dir.Path() / "page.pg");  // a failed conversion leaves none
+  result.ok = ConvertSourceFile(b, t.Dos(name), t.Dos("page.pg"));
   b.dos.Files().CloseAll();
   result.bytes = testing_support::ReadFileBytes(t.dir.Path() / "page.pg");
   result.check = CheckPageFile(result.bytes);

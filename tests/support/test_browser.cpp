@@ -1,5 +1,7 @@
 #include "tests/support/test_browser.h"
 
+#include "core/page_store.h"
+#include "core/renderer.h"
 #include "ui/main_window.h"
 
 TestBrowser::TestBrowser(std::vector<std::string> typed) {
@@ -24,4 +26,19 @@ std::string TestBrowser::Dos(const std::string& relative) const {
 std::string TestBrowser::Row(int row) {
   b->forms->Refresh();
   return terminal.RowText(row);
+}
+
+bool ShowPageFile(Browser& b, const std::string& dosPageFile) {
+  PageState& page = b.page;
+  page.navMode = -99;
+  page.pageFile = dosPageFile;
+  if (!LoadPageFile(b)) {
+    page.navMode = 0;
+    return false;
+  }
+  page.topLine = 1;
+  page.leftColumn = 1;
+  RenderPage(b, page.leftColumn, page.topLine);
+  page.navMode = 0;
+  return true;
 }

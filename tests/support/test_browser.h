@@ -1,7 +1,7 @@
 #pragma once
 // A whole browser for tests: its current directory a fresh temporary directory (which is
-// also drive D:), a headless terminal with scripted keys, a scripted console, and the main
-// window made and loaded.
+// also drive D:), a headless terminal with scripted keys that keeps every screen, a
+// scripted console, and the main window made and loaded.
 
 #include <memory>
 #include <string>
@@ -10,8 +10,12 @@
 #include "core/browser.h"
 #include "platform/console.h"
 #include "platform/forms/application.h"
-#include "platform/terminal/headless_terminal.h"
+#include "tests/support/recording_terminal.h"
 #include "tests/support/test_support.h"
+
+// Shows a page file as the page on screen from its top left, as navigation shows a page
+// file it found current (no history entry is made); false when it cannot be loaded.
+bool ShowPageFile(Browser& b, const std::string& dosPageFile);
 
 struct TestBrowser {
   explicit TestBrowser(std::vector<std::string> typed = {});
@@ -22,9 +26,10 @@ struct TestBrowser {
   std::string Dos(const std::string& relative = "") const;
   // The screen as the terminal shows it after the engine drew it.
   std::string Row(int row);
+  bool ShowPage(const std::string& dosPageFile) { return ShowPageFile(*b, dosPageFile); }
 
   testing_support::TempDir dir;
-  forms::HeadlessTerminal terminal;
+  RecordingTerminal terminal;  // keeps every screen: a test can tell which messages appeared
   std::unique_ptr<Browser> b;
   ScriptedConsole* console = nullptr;
 };

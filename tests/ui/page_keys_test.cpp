@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/browser.h"
-#include "core/first_page.h"
 #include "core/program_exit.h"
 #include "platform/forms/keys.h"
 #include "tests/core/page_fixture.h"
@@ -47,7 +46,7 @@ TEST(PageKeys, ScrollKeysStopAtTheEdgesWithTheErrorCue) {
     PageFixture page = PageFixture::Numbered(c.lines);
     page.maxWidth = c.width;
     t.dir.Write("page.pg", page.Bytes());
-    ASSERT_TRUE(ShowPageFile(*t, t.Dos("page.pg")));
+    ASSERT_TRUE(t.ShowPage(t.Dos("page.pg")));
     for (auto [key, shift] : c.keys) t.terminal.Key(key, shift);
     while (t.terminal.PendingEvents() > 0) t->forms->ProcessNextEvent();
     EXPECT_EQ(t->page.topLine, c.topLine) << c.what;
@@ -61,7 +60,7 @@ TEST(PageKeys, ScrollKeysStopAtTheEdgesWithTheErrorCue) {
 TEST(PageKeys, PgDnShowsTheNextScreen) {
   TestBrowser t;
   t.dir.Write("page.pg", PageFixture::Numbered(50).Bytes());
-  ASSERT_TRUE(ShowPageFile(*t, t.Dos("page.pg")));
+  ASSERT_TRUE(t.ShowPage(t.Dos("page.pg")));
   t.terminal.Key(forms::kKeyPageDown);
   t->forms->ProcessNextEvent();
   EXPECT_EQ(t.Row(1).substr(0, 8), "Line 22 ");
@@ -71,7 +70,7 @@ TEST(PageKeys, PgDnShowsTheNextScreen) {
 TEST(PageKeys, ScrollBarClickScrollsThePage) {
   TestBrowser t;
   t.dir.Write("page.pg", PageFixture::Numbered(50).Bytes());
-  ASSERT_TRUE(ShowPageFile(*t, t.Dos("page.pg")));
+  ASSERT_TRUE(t.ShowPage(t.Dos("page.pg")));
   t.terminal.Click(78, 23);  // the vertical bar's lower arrow
   t->forms->ProcessNextEvent();
   EXPECT_EQ(t->page.topLine, 2);
@@ -81,7 +80,7 @@ TEST(PageKeys, ScrollBarClickScrollsThePage) {
 TEST(PageKeys, EscEndsTheProgramWithTheClosingBanner) {
   TestBrowser t;
   t.dir.Write("page.pg", PageFixture::Numbered(5).Bytes());
-  ASSERT_TRUE(ShowPageFile(*t, t.Dos("page.pg")));
+  ASSERT_TRUE(t.ShowPage(t.Dos("page.pg")));
   t.terminal.Char(forms::kAsciiEscape);
   try {
     t->forms->ProcessNextEvent();

@@ -1,0 +1,79 @@
+#include "core/stockpile_index.h"
+
+#include <cstdint>
+
+#include "core/browser.h"
+#include "platform/dos/dos_names.h"
+
+namespace {
+
+// The index is read in pieces of whole records.
+constexpr std::size_t kRecordsPerRead = 512;
+
+std::string WithoutTrailingBlanks(std::string_view field) {
+  std::size_t end = field.size();
+  while (end > 0 && (field[end - 1] == ' ' || field[end - 1] == '\0')) --end;
+  return std::string(field.substr(0, end));
+}
+
+int Number16(std::string_view bytes, std::size_t at) {
+  const auto low = static_cast<unsigned char>(bytes[at]);
+  const auto high = static_cast<unsigned char>(bytes[at + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
+}
+
+bool IsCopyName(const std::string& name) {
+  if (name.size() <= 5 || !dos::SameNameIgnoringCase(name.substr(0, 5), "qvpf.")) return false;
+  for (std::size_t i = 5; i < name.size(); ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+std::optional<StockpileRecord> ParseStockpileRecord(std::string_view bytes) {
+  if (bytes.size() < kStockpileRecordSize) return std::nullopt;
+  StockpileRecord record;
+  record.fileName = WithoutTrailingBlanks(bytes.substr(0, kStockpileNameSize));
+  if (!IsCopyName(record.fileName)) return std::nullopt;
+  int* const fields[] = {&record.year, &record.month,  &record.day,
+                         &record.hour, &record.minute, &record.second};
+  for (std::size_t i = 0; i < 6; ++i) *fields[i] = Number16(bytes, kStockpileNameSize + 2 * i);
+  record.sourcePath = WithoutTrailingBlanks(bytes.substr(20, kStockpileSourceSize));
+  return record;
+}
+
+void ReadStockpileIndex(Browser& b, const std::function<bool(const StockpileRecord&)>& visit) {
+  const std::string& index = b.storage.stockpileIndexPath;
+  if (index.empty() || !b.dos.FileExists(index)) return;
+  dos::FileTable& files = b.dos.Files();
+  const int number = files.FreeFile();
+  if (number == 0 || b.dos.Open(number, index, dos::OpenMode::BinaryRead) != dos::Error::None)
+    return;
+  // A shared lock: no other user's append is half written while the records are read.
+  files.Lock(number, false);
+  std::string piece;
+  bool going = true;
+  while (going &&
+         files.Read(number, kRecordsPerRead * kStockpileRecordSize, piece) == dos::Error::None &&
+         piece.size() >= kStockpileRecordSize) {
+    for (std::size_t at = 0; going && at + kStockpileRecordSize <= piece.size();
+         at += kStockpileRecordSize) {
+      if (auto record = ParseStockpileRecord(std::string_view(piece).substr(at)))
+        going = visit(*record);
+    }
+    if (piece.size() % kStockpileRecordSize != 0) break;  // a partial record ends the index
+  }
+  files.Unlock(number);
+  files.Close(number);
+}
+
+std::string FindStockpileCopy(Browser& b, const std::string& sourcePath) {
+  std::string copy;
+  ReadStockpileIndex(b, [&](const StockpileRecord& record) {
+    if (!dos::SameNameIgnoringCase(record.sourcePath, sourcePath)) return true;
+    copy = b.storage.permDir + "\\" + record.fileName;
+    return false;
+  });
+  return copy;
+}

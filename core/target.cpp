@@ -1,0 +1,88 @@
+// Taking a target apart: its path, anchor and parameters, and the directory it lies in.
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/browser.h"
+#include "core/navigate.h"
+#include "platform/dos/dos_names.h"
+
+namespace {
+
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+bool IsDriveLetter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x80 && std::isalpha(byte) != 0;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// What follows "///" in a file URL: a drive ("C|/DOCS" or "C:/DOCS") or a host path
+// ("home/u/a.html" stands for /home/u/a.html), which becomes its DOS form.
+std::string FromFileUrl(Browser& b, std::string rest) {
+  if (rest.size() >= 2 && IsDriveLetter(rest[0]) && (rest[1] == '|' || rest[1] == ':')) {
+    rest[1] = ':';
+    return rest;
+  }
+  const std::string host = "/" + rest;
+  const std::size_t hash = host.find('#');
+  if (hash == std::string::npos) return b.dos.TypedPath(host);
+  return b.dos.TypedPath(host.substr(0, hash)) + host.substr(hash);
+}
+
+}  // namespace
+
+void SplitTarget(Browser& b, std::string& target, std::string& path, std::string& anchor,
+                 std::string& params) {
+  const std::size_t slashes = target.find("///");
+  if (slashes != std::string::npos) target = FromFileUrl(b, target.substr(slashes + 3));
+  const std::size_t hash = target.find('#');
+  if (hash == std::string::npos) {
+    path = target;
+    anchor.clear();
+  } else {
+    if (hash > 0) path = target.substr(0, hash);
+    anchor = target.substr(hash + 1);
+  }
+  path = TrimBlanks(path);
+  params.clear();
+  const std::size_t dot = path.find('.');
+  if (dot == std::string::npos) return;
+  const std::size_t blank = path.find(' ', dot);
+  // "tool.exe /x" is a program and its parameters; "notes.v2 final.txt" is a file.
+  if (blank == std::string::npos || b.dos.GetAttributes(path) != -1) return;
+  // The path is trimmed, so a word follows the blank.
+  params = path.substr(path.find_first_not_of(' ', blank));
+  path.resize(blank);
+}
+
+std::string StripAnchor(const std::string& target) {
+  return target.substr(0, target.find('#'));
+}
+
+void ChangeToFileDir(Browser& b, const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':' && dos::FoldByte(path[0]) != b.dos.CurrentDrive())
+    b.dos.ChangeDrive(path[0]);
+  const std::size_t end = std::min(path.find('#'), path.size());
+  for (std::size_t i = end; i-- > 0;) {
+    if (IsSeparator(path[i])) {
+      // The separator of a root ("C:\", or "\" alone) stays: it is the root's own name.
+      const bool root = i == 0 || path[i - 1] == ':';
+      const std::string directory = b.dos.FullPath(path.substr(0, root ? i + 1 : i));
+      // A page of the current directory (the usual link) needs no change.
+      if (directory != b.dos.CurrentDirectoryOf(directory[0])) b.dos.ChangeDirectory(directory);
+      return;
+    }
+    if (path[i] == ':') {
+      b.dos.ChangeDirectory(path.substr(0, i + 1) + "\\");
+      return;
+    }
+  }
+}
