@@ -10,8 +10,10 @@
 #include "core/browser.h"
 #include "core/program_exit.h"
 #include "app/startup.h"
+#include "core/navigate.h"
 #include "files/browse.h"
 #include "platform/console.h"
+#include "platform/forms/keys.h"
 #include "platform/loop_lock.h"
 #include "tests/settings/settings_fixture.h"
 #include "ui/main_window.h"
@@ -167,6 +169,76 @@ TEST_F(LoopStart, TheNextRoundShowsThePageWhereTheUserLeftIt) {
   EXPECT_FALSE(fs::exists(Temp("qv$ABC.POS")));
   b->forms->Refresh();
   EXPECT_EQ(terminal->RowText(1).substr(0, 7), "Line 30");
+}
+
+// A page file that has gone by the time the next round starts (a cleaner removed it) is
+// built again from its entry, and shown where the user left it.
+TEST_F(LoopStart, AMissingPageFileIsRebuiltOnResume) {
+  ASSERT_EQ(Start(Wrapped("docs\\handbook.htm")), -1);
+  b->history.historyTop[1] = 30;
+  RegisterApplication(b->settings, "Nothing", "/bin/true", ".PDF");
+  const std::string pageFile = b->page.pageFile;
+  EXPECT_THROW(LaunchApplication(*b, {"/bin/true", b->history.historyFile[1], 1}), ProgramExit);
+  fs::remove(Temp("qv$ABC.1"));
+  ASSERT_EQ(Start(Wrapped("[")), -1);
+  EXPECT_TRUE(fs::exists(Temp("qv$ABC.1")));
+  EXPECT_EQ(b->page.pageFile, pageFile);
+  EXPECT_EQ(b->page.pageTitle, "Handbook");
+  EXPECT_EQ(b->page.topLine, 30);
+  EXPECT_EQ(b->history.historyCount, 1);
+  EXPECT_EQ(b->tempPages.tempPageCount, 1);
+}
+
+// Navigation hands a file of another program to it: under the wrapper the program ends
+// with 105; without the loop the user is told and the file is shown; a cancelled choice or
+// a declined program leaves the page as it was.
+TEST_F(LoopStart, NavigationHandsFilesToTheirApplications) {
+  dir.Write("site/docs/report.wp5", "plain words of a report\r\n");
+  const auto script = dir.Write("site/docs/run.sh", "#!/bin/sh\ntouch RAN\n");
+  chmod(script.c_str(), 0755);
+  struct Case {
+    bool wrapped;
+    std::string target;
+    int key;
+    int exitCode;
+    const char* shownTitle;
+  } cases[] = {
+      {true, "report.wp5", forms::kAsciiEnter, 105, nullptr},
+      {false, "report.wp5", forms::kAsciiEnter, -1, "D:\\site\\docs\\report.wp5"},
+      {true, "report.wp5", forms::kAsciiEscape, -1, "Handbook"},
+      {true, "run.sh", forms::kAsciiEnter, -1, "Handbook"},
+  };
+  for (const Case& c : cases) {
+    BrowserEnvironment env = Wrapped("docs\\handbook.htm");
+    if (!c.wrapped) env.developmentEnvironment = true;
+    ASSERT_EQ(Start(env), -1);
+    RegisterApplication(b->settings, "Writer", "/opt/wp/wp", ".WP5");
+    terminal->Char(c.key);
+    if (!c.wrapped) terminal->Char(forms::kAsciiEnter);  // the message that there is no loop
+    std::string target = c.target;
+    int code = -1;
+    try {
+      NavigateTo(*b, target);
+    } catch (const ProgramExit& exit) {
+      code = exit.code;
+    }
+    EXPECT_EQ(code, c.exitCode) << c.target;
+    EXPECT_EQ(terminal->PendingEvents(), 0) << c.target;
+    if (code == 105) {
+      EXPECT_NE(ReadFileBytes(Temp("qv$ABC.bat")).find("/opt/wp/wp '" +
+                                                       (dir.Path() / "site/docs/report.wp5").string()),
+                std::string::npos);
+      EXPECT_NE(ReadFileBytes(Temp("qv$ABC.POS")).find("MAXCALL= 1 \r\nCALL1=D:\\site\\DOCS\\"),
+                std::string::npos)
+          << ReadFileBytes(Temp("qv$ABC.POS"));
+      fs::remove(Temp("qv$ABC.POS"));
+      fs::remove(Temp("qv$ABC.bat"));
+      continue;
+    }
+    EXPECT_FALSE(fs::exists(Temp("qv$ABC.bat"))) << c.target;
+    EXPECT_EQ(b->page.pageTitle, c.shownTitle) << c.target;
+    EXPECT_FALSE(fs::exists(dir.Path() / "site/docs/RAN"));
+  }
 }
 
 // "[" without a position file (started so by hand) or with a damaged one: the user is told,
