@@ -32,15 +32,16 @@ using Clock = std::chrono::steady_clock;
 // The page's first line, looked for in the terminal's output to see the page drawn.
 constexpr char kMarker[] = "QVBENCH-PAGE";
 
-void WriteFile(const fs::path& path, const std::string& bytes, fs::perms mode = fs::perms::owner_read | fs::perms::owner_write) {
+void WriteFile(const fs::path& path, const std::string& bytes,
+               fs::perms mode = fs::perms::owner_read | fs::perms::owner_write) {
   std::ofstream(path, std::ios::binary) << bytes;
   fs::permissions(path, mode);
 }
 
 // A page of about 20 KB: a heading, paragraphs, a list and a link to the document.
 std::string Page() {
-  std::string page = "<HTML><HEAD><TITLE>Launch bench</TITLE></HEAD><BODY><H1>" +
-                     std::string(kMarker) + "</H1>";
+  std::string page =
+      "<HTML><HEAD><TITLE>Launch bench</TITLE></HEAD><BODY><H1>" + std::string(kMarker) + "</H1>";
   for (int i = 1; i <= 60; ++i) {
     page += "<P>Paragraph " + std::to_string(i) +
             " of the page that the launch loop comes back to, with <B>bold</B> and <I>italic</I> "
@@ -98,7 +99,10 @@ class Screen {
           text_ += c;
         return;
       case State::kEscape:
-        state_ = c == '[' ? State::kCsi : c == ']' ? State::kOsc : c == '(' || c == ')' ? State::kCharset : State::kText;
+        state_ = c == '['               ? State::kCsi
+                 : c == ']'             ? State::kOsc
+                 : c == '(' || c == ')' ? State::kCharset
+                                        : State::kText;
         return;
       case State::kCsi:
         if (c >= 0x40 && c <= 0x7e) state_ = State::kText;

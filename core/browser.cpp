@@ -3,8 +3,8 @@
 #include "convert/convert_state.h"
 #include "convert/progress.h"
 #include "platform/console.h"
-#include "platform/loop_lock.h"
 #include "platform/forms/application.h"
+#include "platform/loop_lock.h"
 #include "ui/main_window.h"
 
 Browser::Browser(BrowserEnvironment env)

@@ -23,12 +23,11 @@ bool SomeApplicationOpensText(const Browser& b) {
 // A program or script starts only when the user says Yes to its whole command line; No,
 // the safe answer, is the default.
 int ConfirmProgram(Browser& b, const std::string& path, LaunchRequest& launch) {
-  const std::string commandLine =
-      path + (launch.parameters.empty() ? "" : " " + launch.parameters);
-  const int answer = b.forms->MsgBox(
-      "This link starts a program:\r\n\r\n" + WithoutControls(commandLine) +
-          "\r\n\r\nDo you want to run it?",
-      forms::kYesNo, "", forms::kAnswerNo);
+  const std::string commandLine = path + (launch.parameters.empty() ? "" : " " + launch.parameters);
+  const int answer =
+      b.forms->MsgBox("This link starts a program:\r\n\r\n" + WithoutControls(commandLine) +
+                          "\r\n\r\nDo you want to run it?",
+                      forms::kYesNo, "", forms::kAnswerNo);
   if (answer != forms::kAnswerYes) return -99;
   launch.command = path;
   launch.application = 0;

@@ -12,8 +12,9 @@
 namespace {
 
 void GoOnWithoutLoop(Browser& b, const std::string& why) {
-  b.forms->MsgBox(why + ". Quorvane goes on without its launch loop, so files cannot be opened "
-                        "with other applications in this run.",
+  b.forms->MsgBox(why +
+                      ". Quorvane goes on without its launch loop, so files cannot be opened "
+                      "with other applications in this run.",
                   forms::kOkOnly, "");
   b.storage.launchMode = -99;
   if (b.launch.lock) b.launch.lock->KeepAcrossExec(false);
@@ -66,8 +67,8 @@ void WriteWrapperBatch(Browser& b, const std::string& programPath, std::string s
   }
   const std::string name = WrapperFileName(b.storage.userInitials);
   const std::string wrapper = LoopFilePath(b, name);
-  dos::Error error = host::WritePrivateFile(b.launch.loopDir, name,
-                                            ScriptText(WrapperLines(places)), 0700);
+  dos::Error error =
+      host::WritePrivateFile(b.launch.loopDir, name, ScriptText(WrapperLines(places)), 0700);
   if (error == dos::Error::None) error = b.launch.lock->KeepAcrossExec(true);
   if (error != dos::Error::None) {
     GoOnWithoutLoop(b, cp437::FromUtf8(wrapper) + " cannot be written: " + dos::ErrorText(error));

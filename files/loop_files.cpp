@@ -12,10 +12,18 @@ std::string Named(const char* prefix, const std::string& initials, const char* e
 
 }  // namespace
 
-std::string WrapperFileName(const std::string& initials) { return Named("QV0", initials, ".BAT"); }
-std::string LaunchFileName(const std::string& initials) { return Named("qv$", initials, ".bat"); }
-std::string PositionFileName(const std::string& initials) { return Named("qv$", initials, ".POS"); }
-std::string LockFileName(const std::string& initials) { return Named("QV0", initials, ".LCK"); }
+std::string WrapperFileName(const std::string& initials) {
+  return Named("QV0", initials, ".BAT");
+}
+std::string LaunchFileName(const std::string& initials) {
+  return Named("qv$", initials, ".bat");
+}
+std::string PositionFileName(const std::string& initials) {
+  return Named("qv$", initials, ".POS");
+}
+std::string LockFileName(const std::string& initials) {
+  return Named("QV0", initials, ".LCK");
+}
 
 std::string LoopFilePath(const Browser& b, const std::string& name) {
   return b.launch.loopDir + "/" + name;

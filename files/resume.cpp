@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "core/browser.h"
+#include "core/navigate.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
-#include "core/navigate.h"
 #include "files/browse.h"
 #include "platform/forms/application.h"
 #include "settings/qvstart.h"

@@ -14,8 +14,8 @@ constexpr int kHighestShellDescriptor = 9;
 bool SameFile(int fd, const std::string& path) {
   struct stat open {};
   struct stat named {};
-  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 &&
-         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+  return fstat(fd, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
 }
 
 // A close-on-exec copy of fd on the lowest free number from 3 to 9; fd itself is closed.

@@ -7,9 +7,8 @@
 void AddApplication(Browser& b, int& added, const std::string& defaultExtensions) {
   added = 0;
   forms::Application& app = *b.forms;
-  const std::string title =
-      app.InputBox("Enter the name to call the program.\r\nE.g., WordPerfect 5.1",
-                   "Title of the Program", "");
+  const std::string title = app.InputBox(
+      "Enter the name to call the program.\r\nE.g., WordPerfect 5.1", "Title of the Program", "");
   if (title.empty()) {
     app.MsgBox("Program name must be entered", forms::kOkOnly, "");
     return;

@@ -9,7 +9,7 @@ void RemoveLaunchFiles(Browser& b) {
   // The launch loop keeps its files in the directory it began with, which the temporary
   // directory may have left since.
   if (b.launch.loopDir.empty()) return;
-  for (const std::string& name : {LaunchFileName(b.storage.userInitials),
-                                  PositionFileName(b.storage.userInitials)})
+  for (const std::string& name :
+       {LaunchFileName(b.storage.userInitials), PositionFileName(b.storage.userInitials)})
     host::RemoveFileIfPresent(LoopFilePath(b, name));
 }

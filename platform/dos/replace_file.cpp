@@ -64,7 +64,8 @@ Error PutInPlace(const std::string& path, std::string_view bytes, unsigned mode)
   std::string scratch = folder + "." + path.substr(slash + 1) + "-XXXXXX";
   Descriptor out{mkostemp(scratch.data(), O_CLOEXEC)};
   if (out.fd < 0) return ErrorForPath(errno, scratch);
-  Error error = fchmod(out.fd, static_cast<mode_t>(mode)) == 0 ? Error::None : ErrorFromErrno(errno);
+  Error error =
+      fchmod(out.fd, static_cast<mode_t>(mode)) == 0 ? Error::None : ErrorFromErrno(errno);
   if (error == Error::None) error = WriteAll(out.fd, bytes);
   if (error == Error::None && fsync(out.fd) != 0) error = ErrorFromErrno(errno);
   const int closed = close(out.fd);

@@ -40,8 +40,8 @@ TEST(ServesExtension, IsASubstringIgnoringCaseAndTheEmptyExtensionNeedsAList) {
     const char* ext;
     bool serves;
   } cases[] = {
-      {".WP5 .DOC", "WP5", true}, {".WP5 .DOC", "DO", true}, {".wp5 .doc", "DOC", true},
-      {".WP5 .DOC", "TXT", false}, {"", "DOC", false},     {"", "", false},
+      {".WP5 .DOC", "WP5", true},  {".WP5 .DOC", "DO", true}, {".wp5 .doc", "DOC", true},
+      {".WP5 .DOC", "TXT", false}, {"", "DOC", false},        {"", "", false},
       {".PDF", "", true},
   };
   for (const Case& c : cases)
@@ -75,7 +75,13 @@ TEST(ChooseApplication, AnswersByExtensionRegistryAndChoice) {
       {"LETTER.DO", "x", false, {{"Pad", "pad", ".TXT"}, {"Writer", "wp", ".DOC"}}, {enter}, -1, 2},
       {"README.TXT", "x", false, {{"Writer", "wp", ".WP5 .DOC"}}, {}, 0, 0},
       {"README.TXT", "x", false, {{"Pad", "pad", ".txt"}}, {}, 0, 0},
-      {"README.TXT", "x", false, {{"Writer", "wp", ".DOC"}, {"Pad", "pad", ".TXT"}}, {enter}, -1, 2},
+      {"README.TXT",
+       "x",
+       false,
+       {{"Writer", "wp", ".DOC"}, {"Pad", "pad", ".TXT"}},
+       {enter},
+       -1,
+       2},
       {"REPORT", "x", false, {{"Plain", "p", ""}, {"Viewer", "v", ".PDF"}}, {enter}, -1, 2},
       {"INDEX.HTML", "x", true, {{"Browser", "b", ".HTML"}}, {}, 0, 0},
       {"notes.commit", "x", false, {{"Editor", "e", ".COMMIT"}}, {enter}, -1, 1},

@@ -15,7 +15,8 @@
 
 struct LaunchBrowser : SettingsBrowser {
   LaunchBrowser() {
-    for (const char* folder : {"QV", "TEMP", "site"}) std::filesystem::create_directory(dir.Path() / folder);
+    for (const char* folder : {"QV", "TEMP", "site"})
+      std::filesystem::create_directory(dir.Path() / folder);
     StorageState& s = b->storage;
     s.programDir = Dos("QV");
     s.tempDir = Dos("TEMP");

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "core/browser.h"
-#include "core/program_exit.h"
 #include "app/startup.h"
+#include "core/browser.h"
 #include "core/navigate.h"
+#include "core/program_exit.h"
 #include "files/browse.h"
 #include "platform/console.h"
 #include "platform/forms/keys.h"
@@ -34,7 +34,8 @@ std::string LongPage() {
 
 struct LoopStart : ::testing::Test {
   LoopStart() {
-    for (const char* folder : {"QV", "site", "site/docs"}) fs::create_directories(dir.Path() / folder);
+    for (const char* folder : {"QV", "site", "site/docs"})
+      fs::create_directories(dir.Path() / folder);
     dir.Write("site/index.htm", "<HTML><HEAD><TITLE>Intranet</TITLE></HEAD><BODY>Hi</BODY></HTML>");
     dir.Write("site/docs/handbook.htm", LongPage());
   }
@@ -83,9 +84,10 @@ struct LoopStart : ::testing::Test {
 // it with the absolute start argument, handing on the loop's lock.
 TEST_F(LoopStart, APlainStartHandsOverToItsWrapper) {
   const auto log = dir.Path() / "handed-over";
-  const auto shell = dir.Write("shell", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + log.string() +
-                                            "'\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done >> '" +
-                                            log.string() + "'\nexit 42\n");
+  const auto shell =
+      dir.Write("shell", "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + log.string() +
+                             "'\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done >> '" +
+                             log.string() + "'\nexit 42\n");
   chmod(shell.c_str(), 0755);
   BrowserEnvironment env = Environment("/u=abc docs/handbook.htm");
   env.comspec = shell.string();
@@ -225,8 +227,8 @@ TEST_F(LoopStart, NavigationHandsFilesToTheirApplications) {
     EXPECT_EQ(code, c.exitCode) << c.target;
     EXPECT_EQ(terminal->PendingEvents(), 0) << c.target;
     if (code == 105) {
-      EXPECT_NE(ReadFileBytes(Temp("qv$ABC.bat")).find("/opt/wp/wp '" +
-                                                       (dir.Path() / "site/docs/report.wp5").string()),
+      EXPECT_NE(ReadFileBytes(Temp("qv$ABC.bat"))
+                    .find("/opt/wp/wp '" + (dir.Path() / "site/docs/report.wp5").string()),
                 std::string::npos);
       EXPECT_NE(ReadFileBytes(Temp("qv$ABC.POS")).find("MAXCALL= 1 \r\nCALL1=D:\\site\\DOCS\\"),
                 std::string::npos)

@@ -163,7 +163,8 @@ TEST_F(Launch, CommandsFromAFileOthersCanWriteAreNotRun) {
     EXPECT_EQ(Run(), -1);
     EXPECT_FALSE(returned);
     EXPECT_TRUE(t.terminal.Saw(std::string("Viewer is not started: its command comes from "
-                                           "C:\\SHARED\\qv-ABC.cfg, ") + c.why + "."));
+                                           "C:\\SHARED\\qv-ABC.cfg, ") +
+                               c.why + "."));
     EXPECT_FALSE(t.Exists("TEMP/qv$ABC.bat"));
   }
   t.Register("Mine", "/usr/bin/mine", ".PDF");

@@ -59,8 +59,8 @@ std::vector<std::string> Records(const std::filesystem::path& log) {
 // A program that writes each of its arguments to `log`, NUL-terminated.
 std::filesystem::path Recorder(const TempDir& dir, const std::string& name,
                                const std::filesystem::path& log) {
-  const auto path = dir.Write(name, "#!/bin/sh\nprintf '%s\\0' \"$@\" >> " +
-                                        ShellQuoted(log.string()) + "\n");
+  const auto path =
+      dir.Write(name, "#!/bin/sh\nprintf '%s\\0' \"$@\" >> " + ShellQuoted(log.string()) + "\n");
   chmod(path.c_str(), 0755);
   return path;
 }
@@ -117,7 +117,8 @@ TEST(LaunchCommandLine, QuotesThePathsAndTheParameterWords) {
        "/opt/wp/wp /u=\"${USER}\" '" + site + "/LETTER.WP5'"},
       {t.SiteFile("GAME.EXE"), "/FAST", 0, "'" + site + "/GAME.EXE' '/FAST'"},
       {t.SiteFile("SETUP.BAT"), "", 0, "'/bin/sh' '" + site + "/SETUP.BAT' "},
-      {"X:\\TOOLS\\RUN.BAT", t.SiteFile("a.doc"), 1, "'/bin/sh' X:\\TOOLS\\RUN.BAT '" + site + "/a.doc'"},
+      {"X:\\TOOLS\\RUN.BAT", t.SiteFile("a.doc"), 1,
+       "'/bin/sh' X:\\TOOLS\\RUN.BAT '" + site + "/a.doc'"},
   };
   for (const Case& c : cases) {
     LaunchRequest launch{c.command, c.parameters, c.application};
@@ -209,7 +210,8 @@ TEST(WrapperLines, HoldTheLoopLineByLine) {
 // second round (started with "[") ends with its own exit status, which the wrapper keeps.
 struct WrapperRun : ::testing::Test {
   WrapperRun() {
-    for (const char* folder : {"QV", "TEMP", "start"}) std::filesystem::create_directory(dir.Path() / folder);
+    for (const char* folder : {"QV", "TEMP", "start"})
+      std::filesystem::create_directory(dir.Path() / folder);
     places = SamplePlaces();
     places.programDrive = dir.Str();
     places.programDir = (dir.Path() / "QV").string();
@@ -230,8 +232,10 @@ struct WrapperRun : ::testing::Test {
   void WriteBrowser(const std::string& application, int lastCode = 0) {
     const std::string recordLog = " >> " + ShellQuoted(log.string());
     std::string text = "#!/bin/sh\nprintf 'browser %s %s\\0' \"$1\" \"$2\"" + recordLog + "\n";
-    text += "printf 'vars %s %s %s\\0' \"$QUORVANE_WRAPPED\" \"$QUORVANE_LOOP_DIR\" "
-            "\"$QUORVANE_LOCK_FD\"" + recordLog + "\n";
+    text +=
+        "printf 'vars %s %s %s\\0' \"$QUORVANE_WRAPPED\" \"$QUORVANE_LOOP_DIR\" "
+        "\"$QUORVANE_LOCK_FD\"" +
+        recordLog + "\n";
     text += "{ : >&3; } 2>/dev/null && printf 'lock\\0'" + recordLog + "\n";
     text += "printf 'pwd %s\\0' \"$(pwd)\"" + recordLog + "\n";
     text += "if [ \"$2\" = '[' ]; then exit " + std::to_string(lastCode) + "; fi\n";
@@ -245,8 +249,9 @@ struct WrapperRun : ::testing::Test {
 
   // Runs the wrapper; what it showed is in `shown`.
   int Run() {
-    const int status = RunShell(script, {"D:\\START\\PAGE.HTM"},
-                                (dir.Path() / "TEMP/QV0ABC.LCK").string(), (dir.Path() / "shown").string());
+    const int status =
+        RunShell(script, {"D:\\START\\PAGE.HTM"}, (dir.Path() / "TEMP/QV0ABC.LCK").string(),
+                 (dir.Path() / "shown").string());
     shown = ReadFileBytes(dir.Path() / "shown");
     return status;
   }
@@ -260,16 +265,18 @@ struct WrapperRun : ::testing::Test {
 TEST_F(WrapperRun, RunsTheApplicationBetweenTwoRoundsAndEndsWithTheLastStatus) {
   const std::string application =
       "printf 'application %s %s %s\\0' \"$QUORVANE_WRAPPED\" \"$QUORVANE_LOOP_DIR\" "
-      "\"$QUORVANE_LOCK_FD\" >> " + ShellQuoted(log.string()) + "; { : >&3; } 2>/dev/null && "
-      "printf 'application has the lock\\0' >> " + ShellQuoted(log.string()) + "; exit 9";
+      "\"$QUORVANE_LOCK_FD\" >> " +
+      ShellQuoted(log.string()) +
+      "; { : >&3; } 2>/dev/null && "
+      "printf 'application has the lock\\0' >> " +
+      ShellQuoted(log.string()) + "; exit 9";
   WriteBrowser(application, 3);
   EXPECT_EQ(Run(), 3);
   const std::string vars = "vars 1 " + places.loopDir + " 3";
   const std::string pwd = "pwd " + places.programDir;
-  EXPECT_EQ(Records(log), (std::vector<std::string>{
-                              "browser »/u=ABC D:\\START\\PAGE.HTM", vars, "lock", pwd,
-                              "application   ",
-                              "browser »/u=ABC [", vars, "lock", pwd}));
+  EXPECT_EQ(Records(log),
+            (std::vector<std::string>{"browser »/u=ABC D:\\START\\PAGE.HTM", vars, "lock", pwd,
+                                      "application   ", "browser »/u=ABC [", vars, "lock", pwd}));
 }
 
 // The shell's message stays on the screen until the user has read it (here stdin ends at

@@ -24,7 +24,9 @@ void SampleState(Browser& b) {
   h.historyTitle[1] = "Intranet";
   h.historyTop[1] = 12;
   h.historyLink[1] = 3;
-  h.historyFile[2] = "\xB5" "C:\\DOCS";
+  h.historyFile[2] =
+      "\xB5"
+      "C:\\DOCS";
   h.historyTitle[2] = "Directory of C:\\DOCS";
   h.historyTop[2] = 1;
   h.historyLink[2] = 0;
@@ -40,7 +42,9 @@ void SampleState(Browser& b) {
   t.tempPageFile[1] = "C:\\QV\\TEMP\\qv$ABC.1";
   t.tempPageSource[1] = "C:\\DOCS\\INDEX.HTM";
   t.tempPageFile[2] = "C:\\QV\\TEMP\\qv$ABC.2";
-  t.tempPageSource[2] = "\xB5" "C:\\DOCS";
+  t.tempPageSource[2] =
+      "\xB5"
+      "C:\\DOCS";
 }
 
 const char kSampleFile[] =
@@ -51,7 +55,8 @@ const char kSampleFile[] =
     "TITLE1=Intranet\r\n"
     "LINE1= 12 \r\n"
     "LINK1= 3 \r\n"
-    "CALL2=\xB5" "C:\\DOCS\r\n"
+    "CALL2=\xB5"
+    "C:\\DOCS\r\n"
     "TITLE2=Directory of C:\\DOCS\r\n"
     "LINE2= 1 \r\n"
     "LINK2= 0 \r\n"
@@ -64,7 +69,8 @@ const char kSampleFile[] =
     "PF1=C:\\QV\\TEMP\\qv$ABC.1\r\n"
     "PS1=C:\\DOCS\\INDEX.HTM\r\n"
     "PF2=C:\\QV\\TEMP\\qv$ABC.2\r\n"
-    "PS2=\xB5" "C:\\DOCS\r\n";
+    "PS2=\xB5"
+    "C:\\DOCS\r\n";
 
 TEST(PositionFile, HoldsTheBrowsingStateLineByLine) {
   LaunchBrowser t;
@@ -145,7 +151,8 @@ TEST(PositionFile, DamagedFilesAreRefused) {
       {"no page file", replaced("CURPPF=C:\\QV\\TEMP\\qv$ABC.2\r\n", "")},
       {"an empty page file", replaced("CURPPF=C:\\QV\\TEMP\\qv$ABC.2", "CURPPF=")},
       {"a huge count", replaced("MAXCALL= 3 ", "MAXCALL= 999999999999 ")},
-      {"line feeds alone", [&] {
+      {"line feeds alone",
+       [&] {
          std::string text;
          for (char c : whole)
            if (c != '\r') text += c;

@@ -98,7 +98,8 @@ TEST(LoopLock, IsHeldAcrossExecOnlyWhenKept) {
     // The child has certainly reached exec once /proc shows the new program.
     for (int i = 0; i < 500; ++i) {
       std::error_code error;
-      const auto exe = std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", error);
+      const auto exe =
+          std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", error);
       if (!error && exe.filename() == "sleep") break;
       usleep(2000);
     }

@@ -44,7 +44,8 @@ void GiveToOtherUser(const std::filesystem::path& path) {
 TEST(PrivateFiles, AreWrittenWholeWithExactlyTheirMode) {
   TempDir dir;
   const mode_t oldMask = umask(077);
-  EXPECT_EQ(host::WritePrivateFile(dir.Str(), "qv$ABC.bat", "#!/bin/sh\ntrue\n", 0700), Error::None);
+  EXPECT_EQ(host::WritePrivateFile(dir.Str(), "qv$ABC.bat", "#!/bin/sh\ntrue\n", 0700),
+            Error::None);
   EXPECT_EQ(host::WritePrivateFile(dir.Str(), "qv$ABC.POS", "CURPPF=x\r\n", 0600), Error::None);
   umask(oldMask);
   EXPECT_EQ(ReadFileBytes(dir.Path() / "qv$ABC.bat"), "#!/bin/sh\ntrue\n");

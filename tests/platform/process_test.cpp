@@ -31,7 +31,8 @@ TEST(Process, TheCommandProcessorIsComspecOnlyWhenItIsAnExecutablePath) {
       {dir.Str(), "/bin/sh"},
       {(dir.Path() / "missing").string(), "/bin/sh"},
   };
-  for (const Case& c : cases) EXPECT_EQ(host::CommandProcessor(c.comspec), c.processor) << c.comspec;
+  for (const Case& c : cases)
+    EXPECT_EQ(host::CommandProcessor(c.comspec), c.processor) << c.comspec;
 }
 
 TEST(Process, ReplaceProcessRunsTheProgramInPlace) {

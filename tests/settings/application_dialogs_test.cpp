@@ -50,19 +50,27 @@ TEST(ShowApplicationList, ListsTheApplicationsWithTheFirstThatServesTheFileSelec
   t.terminal.Char(forms::kAsciiEnter);
   EXPECT_EQ(ShowApplicationList(*t.b, "DOC"), 2);
   const std::string blank = "│" + std::string(78, ' ') + "│";
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      "┌────────────────────────── Registered Applications ───────────────────────────┐",
-                      blank,
-                      "│ Select Application                                                           │",
-                      "│Use Quorvane                                                       ┌─────────┐│",
-                      "│Add New Application                                                ║   OK    ║│",
-                      "│Notes (/usr/bin/notes)                                             └─────────┘│",
-                      "│Writer 5.1 (/opt/wp/wp /u=%USER%)                                  ┌─────────┐│",
-                      "│                                                                   │ Cancel  ││",
-                      "│                                                                   └─────────┘│",
-                      blank, blank, blank, blank, blank, blank, blank, blank,
-                      "└──────────────────────────────────────────────────────────────────────────────┘",
-                  }));
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{
+                "┌────────────────────────── Registered Applications ───────────────────────────┐",
+                blank,
+                "│ Select Application                                                           │",
+                "│Use Quorvane                                                       ┌─────────┐│",
+                "│Add New Application                                                ║   OK    ║│",
+                "│Notes (/usr/bin/notes)                                             └─────────┘│",
+                "│Writer 5.1 (/opt/wp/wp /u=%USER%)                                  ┌─────────┐│",
+                "│                                                                   │ Cancel  ││",
+                "│                                                                   └─────────┘│",
+                blank,
+                blank,
+                blank,
+                blank,
+                blank,
+                blank,
+                blank,
+                blank,
+                "└──────────────────────────────────────────────────────────────────────────────┘",
+            }));
   // Only the application that serves DOC is shown selected.
   ASSERT_EQ(backs.size(), 4u);
   EXPECT_EQ(backs[0], backs[1]);
