@@ -52,7 +52,10 @@ void KeepEntryInPage(Browser& b) {
 void ResumeBrowsing(Browser& b) {
   PageState& page = b.page;
   if (!b.dos.FileExists(page.pageFile)) {
-    if (!RebuildPage(b)) StartAfresh(b);
+    if (RebuildPage(b))
+      KeepEntryInPage(b);
+    else
+      StartAfresh(b);
     return;
   }
   page.navMode = -99;
