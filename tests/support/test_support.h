@@ -44,6 +44,14 @@ class ScratchTmpDir {
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+// Runs `body` in a child process (a fork of the test) and returns its exit status: what
+// `body` returned, 128 + the signal when a signal ended it. For what must not happen in the
+// test process itself: replacing the program, ending it, dropping privileges.
+int StatusInChild(const std::function<int()>& body);
+
+// The user id that stands for another user (nobody).
+inline constexpr unsigned kOtherUser = 65534;
+
 // Runs `body` in a child process as a user without privileges, so that a test of a refused
 // write means the same as root (CI) as it does for a user: as root the child takes the uid
 // and gid of "nobody" (65534), after `tree` has been given to that user so the test can still
