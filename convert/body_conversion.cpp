@@ -44,8 +44,13 @@ bool BodyConversion::RunTo(std::int64_t position) {
   SourceReader& source = cx_.convert.source;
   source.ClipAt(position);
   Resume();
-  while (!ended_ && (afterTable_ || (beyond_.empty() && (bodyTaken_ < body_.size() ||
-                                                         source.Position() < position)))) {
+  // Once a table has been read on past the stop without a split there (it went on over the
+  // stop, or the source was past it already), the stop is passed: the conversion goes on
+  // with the next RunTo, not up to the document's end.
+  const auto passed = [&] { return beyond_.empty() && source.Position() > position; };
+  while (!ended_ &&
+         ((afterTable_ && !passed()) ||
+          (beyond_.empty() && (bodyTaken_ < body_.size() || source.Position() < position)))) {
     Step();
     // The table layout reads on past a table; the text after it is converted up to the
     // stop first, and what lies beyond waits.

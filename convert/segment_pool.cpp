@@ -16,7 +16,7 @@ namespace {
 // not waiting for one), and of one segment: a segment whose lines would take more (a page
 // of rules, say) is left to the page, which writes its lines as they come.
 constexpr std::size_t kHeldBytes = 1 << 20;
-constexpr std::size_t kSegmentLines = 256 * 1024;
+constexpr std::size_t kSegmentLines = 1 << 20;
 constexpr std::int64_t kTableReadAhead = 2 * kTablePortion + 2 * kChunkSize;
 
 // A link's code on the line being built, or a link that goes on over lines, carries a link
@@ -118,16 +118,24 @@ SegmentPool::~SegmentPool() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-std::unique_ptr<Segment> SegmentPool::Reached(int i) {
-  std::unique_lock lock(mutex_);
-  reached_ = i;
-  // Segments the page has passed are of no use any more.
+void SegmentPool::DropBefore(int i) {
+  reached_ = std::max(reached_, i);
   nextToClaim_ = std::max(nextToClaim_, i);
   for (auto passed = done_.begin(); passed != done_.end() && passed->first < i;) {
     heldBytes_ -= passed->second->lines.size();
     passed = done_.erase(passed);
   }
   changed_.notify_all();
+}
+
+void SegmentPool::PassTo(int i) {
+  std::lock_guard lock(mutex_);
+  DropBefore(i);
+}
+
+std::unique_ptr<Segment> SegmentPool::Reached(int i) {
+  std::unique_lock lock(mutex_);
+  DropBefore(i);
   // A thread that is free (or still starting) takes this segment at once; when all are
   // busy with others, the page converts it itself.
   if (nextToClaim_ == i && busy_ == static_cast<int>(threads_.size())) {

@@ -48,8 +48,12 @@ class SegmentPool {
   SegmentPool(const SegmentPool&) = delete;
   SegmentPool& operator=(const SegmentPool&) = delete;
 
-  // The page has reached the start of segment `i` (in order): the segment as converted
-  // ahead, once it is done, or nothing when no thread took it (then none will).
+  // The page will try no segment before `i` (it has passed their cuts, or converts them
+  // itself): they are dropped, and the threads go on from `i`.
+  void PassTo(int i);
+  // The page stands at the start of segment `i` (in order) and will take it if it fits: the
+  // segment as converted ahead, once it is done, or nothing when no thread took it (then
+  // none will).
   std::unique_ptr<Segment> Reached(int i);
   // Hands back a segment's lines for their room, which the next segment fills.
   void GiveBack(std::string lines);
@@ -66,6 +70,8 @@ class SegmentPool {
   void Run();
   // The next segment to convert, or -1 when the thread is to stop.
   int Claim();
+  // PassTo with the lock held.
+  void DropBefore(int i);
 
   const Setup setup_;
   const std::vector<SegmentCut> cuts_;

@@ -15,9 +15,32 @@
 
 namespace {
 
-// A page that misses this many segments in a row (its tables go on over the cuts, say) is
-// converted on by itself: the threads would only take time from it.
-constexpr int kMissesToStop = 3;
+// After a segment that did not fit, the page converts the next ones itself before it tries
+// again, twice as many after each further miss (at most this many), and tries every one
+// again after a fit: a miss costs little more than its own segment, and a part of the page
+// where segments seldom fit (tables that go on over the cuts) takes little time from the
+// threads.
+constexpr int kLongestBackOff = 32;
+
+class BackOff {
+ public:
+  // Whether the page tries the segment that starts at cut `i`.
+  bool Tries(int i) const { return i >= next_; }
+  // The first segment the page tries after `i`.
+  int Next() const { return next_; }
+  void Fit(int i) {
+    distance_ = 0;
+    next_ = i + 1;
+  }
+  void Missed(int i) {
+    distance_ = std::clamp(2 * distance_, 1, kLongestBackOff);
+    next_ = i + 1 + distance_;
+  }
+
+ private:
+  int distance_ = 0;
+  int next_ = 0;
+};
 
 // Copies a segment's page lines to the page's, their link numbers numbered on by an
 // offset, piece by piece, so that where a line begins in the copy is known as it goes.
@@ -78,8 +101,10 @@ void WriteSegmentLines(ConversionContext& cx, Segment& segment, int linkOffset,
 }
 
 // A state as far as it decides what follows: the slots above the style depth and above the
-// list level are written again before anything reads them.
+// list level are written again before anything reads them, and whether the line may hold
+// codes only spares a search of a line that holds none.
 ParserState LiveState(ParserState s) {
+  s.lineCodes = s.line.find(kCodeStart) != std::string::npos;
   for (int k = std::max(s.styleDepth, 0) + 1; k <= s.styleStack.Count(); ++k) s.styleStack[k] = 0;
   for (int k = std::max(s.listLevel, 0) + 1; k <= s.listType.Count(); ++k) {
     s.listType[k] = 0;
@@ -125,16 +150,25 @@ void ConvertWithSegmentsAhead(ConversionContext& cx, BodyConversion& body) {
   for (const SegmentCut& cut : cuts) starts.push_back(cut.start);
   SegmentPool pool(cx, std::move(cuts));
   std::string renumbered;
-  int missed = 0;  // segments not taken over, one after the other
-  for (int i = 0; i < segments && missed < kMissesToStop; ++i) {
+  BackOff backOff;
+  for (int i = 0; i < segments; ++i) {
+    // Where a table goes on over the cut, the page is past it: no segment can start there.
     const bool there = body.RunTo(starts[i]);
-    std::unique_ptr<Segment> segment = pool.Reached(i);
-    if (there && segment && Fits(cx, *segment, body.State())) {
-      TakeSegment(cx, body, *segment, starts[i + 1], renumbered);
-      missed = 0;
-    } else {
-      ++missed;
+    if (!there || !backOff.Tries(i)) {
+      if (!there && backOff.Tries(i)) backOff.Missed(i);
+      pool.PassTo(backOff.Next());
+      continue;
     }
-    if (segment) pool.GiveBack(std::move(segment->lines));
+    std::unique_ptr<Segment> segment = pool.Reached(i);
+    // No thread was free to convert it: that says nothing about the segments to come.
+    if (!segment) continue;
+    if (Fits(cx, *segment, body.State())) {
+      TakeSegment(cx, body, *segment, starts[i + 1], renumbered);
+      backOff.Fit(i);
+    } else {
+      backOff.Missed(i);
+      pool.PassTo(backOff.Next());
+    }
+    pool.GiveBack(std::move(segment->lines));
   }
 }

@@ -90,6 +90,13 @@ std::string Filler(int paragraphs) {
   return text;
 }
 
+// Source lines of text that goes on and on: none opens with a tag.
+std::string WordLines(int lines) {
+  std::string text;
+  for (int n = 0; n < lines; ++n) text += "words that go on in the paragraph, line after line\n";
+  return text;
+}
+
 TEST(SegmentsAhead, NoneIsTakenOverWhereALinkOrAnAnchorIsOnTheLineBeingBuilt) {
   // At the cut, the line being built holds a link's code or has an anchor, and what follows
   // moves it on: a segment knows neither the page's link numbers nor its anchors.
@@ -107,8 +114,9 @@ TEST(SegmentsAhead, NoneIsTakenOverWhereALinkOrAnAnchorIsOnTheLineBeingBuilt) {
   };
   for (const Case& c : cases) {
     TestBrowser t;
+    // The lines after it open with no tag, so that the cut falls right there.
     const std::string source = "<HTML><HEAD><TITLE>Cut</TITLE></HEAD><BODY>\n" + Filler(70) +
-                               c.middle + Filler(200) + "</BODY></HTML>\n";
+                               c.middle + WordLines(250) + "</BODY></HTML>\n";
     // The segment size that puts the first cut right there (positions count from 1).
     const auto size = static_cast<std::int64_t>(source.find(c.cutAt)) + 1;
     const Converted alone = ConvertInSegments(t, source, kSegmentSize, 0);
@@ -134,6 +142,41 @@ TEST(SegmentsAhead, APlainLongPageIsMostlyTakenOver) {
   EXPECT_EQ(page.bytes, alone.bytes);
   const int segments = static_cast<int>(source.size() / 8192) - 1;
   EXPECT_GE(t->convert.segmentsTaken, segments * 3 / 4) << "of " << segments;
+}
+
+// A stretch of `tables` tables close together, each of a few rows: cuts fall inside them, and
+// their layout reads on past the cuts.
+std::string TablesCloseTogether(int tables) {
+  std::string text;
+  for (int n = 0; n < tables; ++n) {
+    text += "<TABLE BORDER>\n";
+    for (int row = 0; row < 6; ++row)
+      text += "<TR><TD>row " + std::to_string(row) + "</TD><TD>a <A HREF=\"c.htm\">cell</A> of " +
+              "words</TD></TR>\n";
+    text += "</TABLE>\n";
+  }
+  return text;
+}
+
+TEST(SegmentsAhead, SegmentsAreTakenOverAgainAfterPartsWhereNoneFits) {
+  // A long table, then tables close together, each over many cuts; between and after them
+  // plain paragraphs, whose segments fit. The page tries again after segments that did not
+  // fit, and does not wait for the segments of cuts that it passed inside a table.
+  std::string table = "<TABLE>\n";
+  for (int row = 0; row < 600; ++row)
+    table += "<TR><TD>row " + std::to_string(row) + "</TD><TD>a cell of some words</TD></TR>\n";
+  table += "</TABLE>\n";
+  const std::string plain = PlainPage(600).substr(PlainPage(0).size());
+  const std::string source =
+      PlainPage(0) + table + plain + TablesCloseTogether(100) + plain + "</BODY></HTML>\n";
+  TestBrowser t;
+  const Converted alone = ConvertInSegments(t, source, kSegmentSize, 0);
+  constexpr std::int64_t kSize = 4096;
+  const Converted page = ConvertInSegments(t, source, kSize, 3);
+  EXPECT_EQ(page.bytes, alone.bytes);
+  // Segments of each plain part: most are taken over.
+  const int plainSegments = static_cast<int>(plain.size() / kSize) - 1;
+  EXPECT_GE(t->convert.segmentsTaken, plainSegments) << "of " << 2 * plainSegments;
 }
 
 TEST(SegmentsAhead, MessagesAndFrameTitlesComeFromThePageItself) {
