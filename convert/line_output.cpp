@@ -51,10 +51,6 @@ int ClampedAvailableWidth(const ParserState& s) {
   return s.width - LayoutQuoteIndent(s) - (s.indent < 0 ? 0 : LayoutIndent(s));
 }
 
-void GuardEndMarker(std::string& line) {
-  if (line.compare(0, kEndMarkerLength, kEndMarker) == 0) line.insert(0, kColourClosing);
-}
-
 void OutputLine(ConversionContext& cx, ParserState& s, std::string& output) {
   // The width for alignment is taken before a list item's marker turns into indentation.
   const int available = s.alignment != 0 ? AvailableWidth(s) : 0;
@@ -96,9 +92,9 @@ void OutputLine(ConversionContext& cx, ParserState& s, std::string& output) {
 
 void AddFinishedLine(ConversionContext& cx, const ParserState& s, std::string& output,
                      std::string_view line, int width) {
-  std::string finished(line);
-  GuardEndMarker(finished);
-  output += finished;
+  // A line must never read as the end marker: one that would begins with a colour code.
+  if (line.starts_with(kEndMarker)) output += kColourClosing;
+  output += line;
   output += kCrLf;
   cx.page.pageMaxWidth = std::max(cx.page.pageMaxWidth, width);
   CountLine(cx, s, output);

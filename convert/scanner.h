@@ -75,5 +75,3 @@ inline void AppendCode(ParserState& s, std::string_view code) {
 // on by `by` lines, and with `anchorsToo` the anchors recorded for that line.
 void MoveLinksAndAnchors(ConversionContext& cx, std::string_view line, int lineNumber, int by,
                          bool anchorsToo);
-// A page line must never read as the end marker: one that would begins with a colour code.
-void GuardEndMarker(std::string& line);

@@ -47,11 +47,14 @@ struct LineStart {
 };
 
 // The line start after a line feed in `bytes` (read from source position `position` on) that
-// suits a cut best: of those with the best rank the first, or with `last` the last one.
-LineStart BestLineStart(std::string_view bytes, std::int64_t position, bool last = false) {
+// suits a cut best: of those with the best rank the first, or with `last` the last one;
+// without `ranked` the first.
+LineStart BestLineStart(std::string_view bytes, std::int64_t position, bool last = false,
+                        bool ranked = true) {
   LineStart best;
   const auto consider = [&](std::size_t feed) {
-    const int rank = feed + 1 < bytes.size() ? CutRank(bytes.substr(feed + 1)) : -1;
+    if (feed + 1 >= bytes.size()) return;
+    const int rank = ranked ? CutRank(bytes.substr(feed + 1)) : 2;
     if (rank > best.rank) best = {position + static_cast<std::int64_t>(feed) + 1, rank};
   };
   if (last) {
@@ -76,7 +79,9 @@ std::string ReadAt(dos::FileTable& files, int file, std::int64_t position, std::
 }  // namespace
 
 std::vector<SegmentCut> PlanSegments(dos::FileTable& files, const std::string& sourcePath,
-                                     std::int64_t from, std::int64_t segmentSize) {
+                                     std::int64_t from, std::int64_t segmentSize,
+                                     CutPlaces places) {
+  const bool blocks = places == CutPlaces::kBlockStarts;
   std::vector<SegmentCut> cuts;
   const int file = files.FreeFile();
   if (file == 0 || files.Open(file, sourcePath, dos::OpenMode::BinaryRead) != dos::Error::None)
@@ -88,13 +93,17 @@ std::vector<SegmentCut> PlanSegments(dos::FileTable& files, const std::string& s
   for (std::int64_t near = (from / segmentSize + 1) * segmentSize; near < length;
        near += segmentSize) {
     // One read holds both the place for the cut and its warm-up before it.
-    const std::int64_t low = std::max(from, near - warmUpLength);
+    const std::int64_t low = blocks ? std::max(from, near - warmUpLength) : near;
     const std::string bytes = ReadAt(files, file, low, near + search - low);
     const std::string_view window = bytes;
     const std::size_t nearAt = static_cast<std::size_t>(near - low);
     if (window.size() <= nearAt) break;
-    const std::int64_t start = BestLineStart(window.substr(nearAt), near).position;
+    const std::int64_t start = BestLineStart(window.substr(nearAt), near, false, blocks).position;
     if (start == 0 || (!cuts.empty() && start <= cuts.back().start)) continue;
+    if (!blocks) {
+      cuts.push_back({start, start});
+      continue;
+    }
     const std::int64_t back = std::max(low, start - warmUpLength);
     LineStart warmUp = BestLineStart(
         window.substr(static_cast<std::size_t>(back - low), static_cast<std::size_t>(start - back)),

@@ -1,9 +1,9 @@
 #pragma once
 // Where a long document is cut into segments that are converted on several threads. A cut
-// lies at the first byte of a line, preferably one that opens with a tag, near a multiple
-// of the segment size. A segment converted ahead starts converting a little before its cut
-// (its warm-up, from a line start too), so that it reaches the cut in the state the page's
-// own conversion most likely has there.
+// lies at the first byte of a line near a multiple of the segment size, in HTML preferably
+// one that opens a block. A segment of HTML converted ahead starts converting a little
+// before its cut (its warm-up, from a line start too), so that it reaches the cut in the
+// state the page's own conversion most likely has there.
 
 #include <cstdint>
 #include <string>
@@ -16,8 +16,13 @@ struct SegmentCut {
   std::int64_t warmUp = 0;  // where its conversion ahead begins
 };
 
+// Where cuts may fall: HTML is cut where a block most likely opens, with a warm-up; plain
+// text at any line start, where nothing goes on from the line before, without one.
+enum class CutPlaces { kBlockStarts, kLineStarts };
+
 // The cuts after source position `from` of the source at the host path `sourcePath`, in
 // order, read on a free number of `files`. Segment i runs from cut i to cut i + 1; the
 // text before the first cut and after the last is converted by the page itself.
 std::vector<SegmentCut> PlanSegments(dos::FileTable& files, const std::string& sourcePath,
-                                     std::int64_t from, std::int64_t segmentSize);
+                                     std::int64_t from, std::int64_t segmentSize,
+                                     CutPlaces places = CutPlaces::kBlockStarts);

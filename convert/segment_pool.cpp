@@ -4,10 +4,8 @@
 #include <exception>
 #include <system_error>
 
-#include "convert/body_conversion.h"
 #include "convert/htmparse.h"
 #include "convert/page_writer.h"
-#include "convert/table_scan.h"
 #include "page/line_codes.h"
 
 namespace {
@@ -17,16 +15,6 @@ namespace {
 // of rules, say) is left to the page, which writes its lines as they come.
 constexpr std::size_t kHeldBytes = 1 << 20;
 constexpr std::size_t kSegmentLines = 1 << 20;
-constexpr std::int64_t kTableReadAhead = 2 * kTablePortion + 2 * kChunkSize;
-
-// A link's code on the line being built, or a link that goes on over lines, carries a link
-// number, which differs between the page and a segment: no segment starts or ends there.
-bool WithoutLinkCodes(const ParserState& s) {
-  if (!s.linkOpening.empty()) return false;
-  for (auto code = NextCode(s.line); code; code = NextCode(s.line, code->end))
-    if (code->Is('h')) return false;
-  return true;
-}
 
 // Notes where the segment's link codes begin and where its lines end.
 void IndexLines(Segment& segment) {
@@ -65,42 +53,33 @@ class SegmentEffects final : public ConversionEffects {
   bool spoilt_ = false;
 };
 
-// Converts segment `cut` to `next` in `cx`, from the warm-up on; false when the conversion
-// does not stop cleanly at both ends or was spoilt.
-bool ConvertFromWarmUp(ConversionContext& cx, SegmentEffects& effects, const SegmentCut& cut,
-                       std::int64_t next, bool utf8, Segment& segment) {
+// Converts segment `cut` to `next` in `cx` with `convert`; false when it cannot be taken
+// over (its conversion says so, or it was spoilt).
+bool ConvertSegment(ConversionContext& cx, SegmentEffects& effects, SegmentConverter convert,
+                    const SegmentCut& cut, std::int64_t next, bool utf8, Segment& segment) {
   ConvertState& c = cx.convert;
   StartPageTables(cx, 0);
   effects.Restart();
   c.source.StartAt(cx.files, 2, cut.warmUp, utf8);
-  // The source seems to end a little after the segment, so that a table going on there is
-  // not laid out to its end. A table that ends before the segment's end reads ahead at
-  // most a portion past it and still sees the same text as the page's conversion would.
-  c.source.EndBefore(next + kTableReadAhead);
-  BodyConversion body(cx, "");
-  if (!body.RunTo(cut.start)) return false;
-  segment.start = body.State();
-  // What the warm-up made is dropped; the segment's lines and links are counted afresh.
-  StartPageTables(cx, 0);
-  segment.lines.clear();
-  if (!body.RunTo(next)) return false;
+  if (!convert(cx, cut, next, segment)) return false;
   WritePageLines(cx, c.output);
-  segment.end = body.State();
   segment.lineCount = c.outputLineCount;
   segment.maxWidth = cx.page.pageMaxWidth;
   c.linkRecord.links.MoveTo(segment.record.links, 0);
   c.linkRecord.anchors.MoveTo(segment.record.anchors, 0);
   IndexLines(segment);
-  return !effects.Spoilt() && WithoutLinkCodes(segment.start) && WithoutLinkCodes(segment.end) &&
+  return !effects.Spoilt() &&
          segment.lineEnds.size() == static_cast<std::size_t>(segment.lineCount);
 }
 
 }  // namespace
 
-SegmentPool::SegmentPool(const ConversionContext& cx, std::vector<SegmentCut> cuts)
+SegmentPool::SegmentPool(const ConversionContext& cx, std::vector<SegmentCut> cuts,
+                         SegmentConverter convert)
     : setup_{cx.files.HostPath(2), cx.convert.source.Utf8(), cx.convert.charsetFlag,
              cx.convert.chunkSize},
       cuts_(std::move(cuts)),
+      convert_(convert),
       window_(cx.convert.segmentThreads + 1) {
   // Without the threads the system would give, the page converts more by itself.
   try {
@@ -197,10 +176,10 @@ void SegmentPool::Run() {
         segment->lines += lines;
     };
     try {
-      segment->usable =
-          open &&
-          ConvertFromWarmUp(cx, effects, cuts_[i], cuts_[i + 1].start, setup_.utf8, *segment) &&
-          !tooLong;
+      segment->usable = open &&
+                        ConvertSegment(cx, effects, convert_, cuts_[i], cuts_[i + 1].start,
+                                       setup_.utf8, *segment) &&
+                        !tooLong;
     } catch (const std::exception&) {
       // The page's own conversion meets the same trouble, or none: it converts this itself.
       segment->usable = false;

@@ -38,11 +38,19 @@ struct Segment {
   LinkRecord record;
 };
 
+// Converts a segment on a thread, in a conversion context of its own whose source reader
+// stands at the segment's warm-up: up to its cut, where what that made is dropped (its page
+// tables started afresh, its lines so far emptied), then up to `next`, the next cut; the
+// segment's start and end states go into `segment`. The page lines go to `segment.lines` as
+// they are written. False when the segment cannot be taken over.
+using SegmentConverter = bool (*)(ConversionContext& cx, const SegmentCut& cut, std::int64_t next,
+                                  Segment& segment);
+
 class SegmentPool {
  public:
-  // Starts converting the segments of `cuts` for the page that `cx` converts from its source
-  // (file 2).
-  SegmentPool(const ConversionContext& cx, std::vector<SegmentCut> cuts);
+  // Starts converting the segments of `cuts` with `convert` for the page that `cx` converts
+  // from its source (file 2).
+  SegmentPool(const ConversionContext& cx, std::vector<SegmentCut> cuts, SegmentConverter convert);
   // Stops the threads; segments still being converted are dropped.
   ~SegmentPool();
   SegmentPool(const SegmentPool&) = delete;
@@ -75,6 +83,7 @@ class SegmentPool {
 
   const Setup setup_;
   const std::vector<SegmentCut> cuts_;
+  const SegmentConverter convert_;
   const int window_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "convert/body_conversion.h"
 #include "convert/convert_state.h"
 #include "convert/convert_util.h"
 #include "convert/page_writer.h"
@@ -100,37 +99,15 @@ void WriteSegmentLines(ConversionContext& cx, Segment& segment, int linkOffset,
   WritePageLines(cx, renumbering ? renumbered : segment.lines);
 }
 
-// A state as far as it decides what follows: the slots above the style depth and above the
-// list level are written again before anything reads them, and whether the line may hold
-// codes only spares a search of a line that holds none.
-ParserState LiveState(ParserState s) {
-  s.lineCodes = s.line.find(kCodeStart) != std::string::npos;
-  for (int k = std::max(s.styleDepth, 0) + 1; k <= s.styleStack.Count(); ++k) s.styleStack[k] = 0;
-  for (int k = std::max(s.listLevel, 0) + 1; k <= s.listType.Count(); ++k) {
-    s.listType[k] = 0;
-    s.listCounter[k] = 0;
-  }
-  return s;
-}
-
-// Whether the page's conversion, standing at a segment's cut in `state`, would convert the
-// segment as it was converted ahead. An anchor met on the line being built moves with that
-// line, and a segment knows only its own anchors: none may stand there.
-bool Fits(const ConversionContext& cx, const Segment& segment, const ParserState& state) {
-  const TrailerEntries& anchors = cx.convert.linkRecord.anchors;
-  return segment.usable && LiveState(segment.start) == LiveState(state) &&
-         anchors.Line(anchors.Count()) != cx.convert.outputLineCount + 1;
-}
-
-void TakeSegment(ConversionContext& cx, BodyConversion& body, Segment& segment, std::int64_t next,
-                 std::string& renumbered) {
+void TakeSegment(ConversionContext& cx, SegmentedConversion& page, Segment& segment,
+                 std::int64_t next, std::string& renumbered) {
   ConvertState& c = cx.convert;
   const int linkOffset = c.linkRecord.hrefCount();
   segment.record.links.MoveTo(c.linkRecord.links, c.outputLineCount);
   segment.record.anchors.MoveTo(c.linkRecord.anchors, c.outputLineCount);
   WriteSegmentLines(cx, segment, linkOffset, renumbered);
   cx.page.pageMaxWidth = std::max(cx.page.pageMaxWidth, segment.maxWidth);
-  body.TakeOver(next, segment.end);
+  page.TakeOver(next, segment);
   ++c.segmentsTaken;
   cx.effects.UpdateProgress(next, c.source.Length(),
                             c.pageBytes + static_cast<std::int64_t>(c.output.size()));
@@ -138,22 +115,23 @@ void TakeSegment(ConversionContext& cx, BodyConversion& body, Segment& segment, 
 
 }  // namespace
 
-void ConvertWithSegmentsAhead(ConversionContext& cx, BodyConversion& body) {
+void ConvertWithSegmentsAhead(ConversionContext& cx, SegmentedConversion& page, CutPlaces places,
+                              SegmentConverter convert) {
   ConvertState& c = cx.convert;
   c.segmentsTaken = 0;
   if (c.segmentThreads <= 0 || c.segmentSize <= 0 || c.source.Length() < 2 * c.segmentSize) return;
   std::vector<SegmentCut> cuts =
-      PlanSegments(cx.files, cx.files.HostPath(2), c.source.Position(), c.segmentSize);
+      PlanSegments(cx.files, cx.files.HostPath(2), c.source.Position(), c.segmentSize, places);
   if (cuts.size() < 2) return;
   const int segments = static_cast<int>(cuts.size()) - 1;
   std::vector<std::int64_t> starts;
   for (const SegmentCut& cut : cuts) starts.push_back(cut.start);
-  SegmentPool pool(cx, std::move(cuts));
+  SegmentPool pool(cx, std::move(cuts), convert);
   std::string renumbered;
   BackOff backOff;
   for (int i = 0; i < segments; ++i) {
     // Where a table goes on over the cut, the page is past it: no segment can start there.
-    const bool there = body.RunTo(starts[i]);
+    const bool there = page.RunTo(starts[i]);
     if (!there || !backOff.Tries(i)) {
       if (!there && backOff.Tries(i)) backOff.Missed(i);
       pool.PassTo(backOff.Next());
@@ -162,8 +140,8 @@ void ConvertWithSegmentsAhead(ConversionContext& cx, BodyConversion& body) {
     std::unique_ptr<Segment> segment = pool.Reached(i);
     // No thread was free to convert it: that says nothing about the segments to come.
     if (!segment) continue;
-    if (Fits(cx, *segment, body.State())) {
-      TakeSegment(cx, body, *segment, starts[i + 1], renumbered);
+    if (segment->usable && page.Fits(*segment)) {
+      TakeSegment(cx, page, *segment, starts[i + 1], renumbered);
       backOff.Fit(i);
     } else {
       backOff.Missed(i);
