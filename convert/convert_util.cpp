@@ -1,7 +1,12 @@
 #include "convert/convert_util.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "page/line_codes.h"
 
@@ -28,6 +33,26 @@ std::size_t FindNoCase(std::string_view text, std::string_view needle, std::size
   return std::string_view::npos;
 }
 
+namespace {
+
+// Where the next code bracket ("«" or "»") stands in `text` from `from` on, or its size.
+std::size_t NextBracket(std::string_view text, std::size_t from) {
+#if defined(__SSE2__)
+  // The brackets, 0xAE and 0xAF, are the only bytes that give 0xAF with their lowest bit set.
+  const __m128i bracket = _mm_set1_epi8(kCodeEnd);
+  for (; from + 16 <= text.size(); from += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(1)), bracket));
+    if (hits != 0)
+      return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(hits)));
+  }
+#endif
+  while (from < text.size() && text[from] != kCodeStart && text[from] != kCodeEnd) ++from;
+  return from;
+}
+
+}  // namespace
+
 int AppendPageText(std::string& line, std::string_view text) {
   // Most references stand for one character.
   if (text.size() == 1 && text[0] != kCodeStart && text[0] != kCodeEnd) {
@@ -36,8 +61,7 @@ int AppendPageText(std::string& line, std::string_view text) {
   }
   int visible = 0;
   std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != kCodeStart && text[i] != kCodeEnd) continue;
+  for (std::size_t i = NextBracket(text, 0); i < text.size(); i = NextBracket(text, i + 1)) {
     line.append(text.substr(start, i - start));
     line += text[i] == kCodeStart ? "<<" : ">>";
     visible += static_cast<int>(i - start) + 2;

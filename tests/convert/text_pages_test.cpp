@@ -35,6 +35,11 @@ TEST(TextPages, LinesAsExpectedWholeAndInChunks) {
        "\xAE"
        "c7\xAF",
        {"<<c7>>"}},
+      {"code brackets anywhere in a line",
+       "\xAF" + std::string(14, 'a') + "\xAE" + std::string(15, 'b') + "\xAF\xAE" +
+           std::string(20, 'c') + "\xAE",
+       {">>" + std::string(14, 'a') + "<<" + std::string(15, 'b') + ">><<" +
+        std::string(20, 'c') + "<<"}},
       {"the end marker is guarded",
        "<[{--EOF--}]>\r\n",
        {"\xAE"
