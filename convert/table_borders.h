@@ -22,10 +22,10 @@ BorderSet ChooseBorders(bool border, int charsetFlag);
 // A border line over columns of the given widths.
 std::string BorderLine(const BorderSet& set, BorderKind kind, const std::vector<int>& widths);
 
-// Builds a row line: cells added left to right between bars.
+// Builds a row line at the end of `line`: cells added left to right between bars.
 class RowLine {
  public:
-  RowLine(const BorderSet& set, std::string& line) : bar_(set.bar), line_(line) { line_.clear(); }
+  RowLine(const BorderSet& set, std::string& line) : bar_(set.bar), line_(line) {}
   // One column's line (codes included) that shows `visible` columns of `width`: it is
   // filled with blanks to the width.
   void Cell(std::string_view text, int visible, int width);

@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
@@ -32,7 +37,24 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\r' || c == '\n';
 }
 
-int AlignmentOf(const std::string& value, int otherwise) {
+// The first "<", blank, CR or LF of `text` from `from` on, or its size.
+std::size_t WordEnd(std::string_view text, std::size_t from) {
+#if defined(__SSE2__)
+  for (; from + 16 <= text.size(); from += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    const __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8(' '))),
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                     _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+    const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(stops));
+    if (hits != 0) return from + static_cast<std::size_t>(std::countr_zero(hits));
+  }
+#endif
+  while (from < text.size() && text[from] != '<' && !IsBlank(text[from])) ++from;
+  return from;
+}
+
+int AlignmentOf(std::string_view value, int otherwise) {
   if (value == "LEFT") return 0;
   if (value == "CENTER") return 1;
   if (value == "RIGHT") return 2;
@@ -103,7 +125,8 @@ class PortionScanner {
   // The last place where the text may be cut inside a row: after a tag or at white space.
   std::size_t lastSafe_ = 0;
   std::string tagText_;
-  std::string name_;
+  TagNameBuffer nameBuffer_;
+  std::string_view name_;
 };
 
 void PortionScanner::Restore(const ScanCarry& carry) {
@@ -162,6 +185,9 @@ void PortionScanner::FinishCell(std::size_t at) {
 void PortionScanner::OpenRow(std::size_t at, bool continued) {
   rowsCompleted_ = static_cast<int>(out_.rows.size());
   out_.rows.push_back(TableRow{{}, continued});
+  // Most rows have as many cells as the rows before them.
+  out_.rows.back().cells.reserve(
+      std::max<std::size_t>(out_.columns.size(), static_cast<std::size_t>(in_.knownColumns)));
   rowStarts_.push_back(at);
   column_ = 0;
   newRow_ = false;
@@ -172,11 +198,10 @@ void PortionScanner::OpenCell(const std::string& tagText, bool header) {
   cellOpen_ = true;
   header_ = header;
   cellAlignment_ = header ? 1 : rowAlignment_;
-  std::string align = GetAttribute(tagText, " ALIGN");
-  cellAlignment_ = AlignmentOf(align, cellAlignment_);
+  cellAlignment_ = AlignmentOf(AttributeValue(tagText, " ALIGN"), cellAlignment_);
   ++column_;
   ColumnMeasure& m = Column(column_);
-  std::string width = GetAttribute(tagText, "WIDTH");
+  const std::string_view width = AttributeValue(tagText, "WIDTH");
   if (!width.empty() && width.back() == '%' && m.percentage < 0.05) {
     double share = ReadDecimal(width) / 100;
     m.percentage = share < 0.05 ? 0 : share;
@@ -233,7 +258,7 @@ bool PortionScanner::TakeLess() {
     ++pos_;
     return true;
   }
-  TableTagName(text_.substr(pos_, end - pos_ + 1), name_);
+  name_ = TableTagName(text_.substr(pos_, end - pos_ + 1), nameBuffer_);
   if (name_ == "<SCRIPT>") return TakeHiddenFrom(pos_, end + 1, kScriptEnd);
   if (name_ == "<STYLE>") return TakeHiddenFrom(pos_, end + 1, kStyleEnd);
   TakeTag(end);
@@ -255,9 +280,14 @@ void PortionScanner::TakeTag(std::size_t gt) {
   // Only the table's own tags need their attributes.
   const bool table = name.starts_with("<TABLE");
   const bool caption = name.starts_with("<CAPTION");
-  if (table || caption || name == "<TR>" || name == "<TD>" || name == "<TH>") {
+  // A row's or cell's tag that is its name alone ("<TD>", "<td/>") has none.
+  const bool cellOrRow = name == "<TR>" || name == "<TD>" || name == "<TH>";
+  const bool attributes = table || caption || (cellOrRow && raw.size() > name.size() + 1);
+  if (attributes) {
+    tagText_.assign(raw);
+    for (char& c : tagText_) c = TagChar(c);
+  } else {
     tagText_.clear();
-    for (char c : raw) tagText_ += TagChar(c);
   }
   pos_ = gt + 1;
   lastSafe_ = pos_;
@@ -288,7 +318,7 @@ void PortionScanner::TakeTag(std::size_t gt) {
     lastSafe_ = pos_;
   } else if (name == "<TR>") {
     FinishCell(lt);
-    rowAlignment_ = AlignmentOf(GetAttribute(tagText_, " ALIGN"), 0);
+    rowAlignment_ = AlignmentOf(AttributeValue(tagText_, " ALIGN"), 0);
     OpenRow(lt, false);
   } else if (name == "</TR>") {
     FinishCell(lt);
@@ -340,8 +370,7 @@ bool PortionScanner::Step() {
     return true;
   }
   // A stretch of ordinary characters.
-  std::size_t end = pos_ + 1;
-  while (end < text_.size() && text_[end] != '<' && !IsBlank(text_[end])) ++end;
+  const std::size_t end = WordEnd(text_, pos_ + 1);
   if (cellOpen_) {
     StartText(pos_);
     word_ += static_cast<int>(end - pos_);
@@ -426,18 +455,20 @@ PortionScan PortionScanner::Run() {
 
 }  // namespace
 
-void TableTagName(std::string_view rawTag, std::string& name) {
-  name.clear();
+std::string_view TableTagName(std::string_view rawTag, TagNameBuffer& buffer) {
   std::size_t end = 0;
-  while (end < rawTag.size()) {
-    char c = TagChar(rawTag[end]);
+  while (end < rawTag.size() && end + 1 < buffer.size()) {
+    const char c = TagChar(rawTag[end]);
     if (c == '>' || (end >= 2 && c == ' ')) break;
-    name += c;
-    ++end;
+    buffer[end++] = c;
   }
-  if (end < rawTag.size() && rawTag[end] == '>' && name.size() > 2 && name.back() == '/')
-    name.pop_back();
-  name += '>';
+  // A name longer than the buffer holds is cut short, without its ">".
+  if (end < rawTag.size() && end + 1 >= buffer.size() && rawTag[end] != '>' &&
+      TagChar(rawTag[end]) != ' ')
+    return std::string_view(buffer.data(), end);
+  if (end < rawTag.size() && rawTag[end] == '>' && end > 2 && buffer[end - 1] == '/') --end;
+  buffer[end++] = '>';
+  return std::string_view(buffer.data(), end);
 }
 
 PortionScan ScanPortion(const ScanInput& input) {

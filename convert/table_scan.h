@@ -3,6 +3,7 @@
 // (longest word, longest line, requested share), the caption, the border the TABLE tag asks
 // for, and where the next portion must begin. Pure: it reads text and returns what it found.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -84,5 +85,7 @@ PortionScan ScanPortion(const ScanInput& input);
 
 // The name of a tag (its text from "<" to ">") as the element families use it, upper-cased:
 // "<", the characters from the second up to the first blank, line break or ">" from the
-// third on, and ">"; a "/" right before the ">" is not part of it.
-void TableTagName(std::string_view rawTag, std::string& name);
+// third on, and ">"; a "/" right before the ">" is not part of it. It is made in `buffer`;
+// a name too long for it (longer than any a table knows) is cut short without its ">".
+using TagNameBuffer = std::array<char, 32>;
+std::string_view TableTagName(std::string_view rawTag, TagNameBuffer& buffer);

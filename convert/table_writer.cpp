@@ -28,12 +28,23 @@ TableWriter::TableWriter(ConversionContext& cx, int width)
 
 void TableWriter::SetWidths(std::vector<int> widths) {
   widths_ = std::move(widths);
-  tableWidth_ = TableWidth(widths_);
+  Measured();
 }
 
 void TableWriter::AddColumns(const std::vector<ColumnMeasure>& measures) {
   ::AddColumns(widths_, measures, width_);
+  Measured();
+}
+
+void TableWriter::SetBorders(BorderSet set) {
+  borders_ = std::move(set);
+  Measured();
+}
+
+void TableWriter::Measured() {
   tableWidth_ = TableWidth(widths_);
+  for (BorderKind kind : {BorderKind::kTop, BorderKind::kMiddle, BorderKind::kBottom})
+    borderLines_[static_cast<int>(kind)] = BorderLine(borders_, kind, widths_);
 }
 
 void TableWriter::StartPortion() {
@@ -47,8 +58,12 @@ void TableWriter::Flush() {
   WritePageLines(cx_, pending_);
 }
 
-void TableWriter::AddLine(const std::string& line, int width) {
+void TableWriter::AddLine(std::string_view line, int width) {
   pending_ += line;
+  EndLine(width);
+}
+
+void TableWriter::EndLine(int width) {
   pending_ += kCrLf;
   ConvertState& c = cx_.convert;
   PageTables& page = cx_.page;
@@ -109,8 +124,7 @@ void TableWriter::WriteRow(TableRow& row, int cellsFound) {
                                    [](const TableCell& cell) { return cell.text.empty(); }))
     return;
   if (!row.continued || topBorder_) {
-    AddLine(BorderLine(borders_, topBorder_ ? BorderKind::kTop : BorderKind::kMiddle, widths_),
-            tableWidth_);
+    AddLine(Border(topBorder_ ? BorderKind::kTop : BorderKind::kMiddle), tableWidth_);
     topBorder_ = false;
   }
   rowsWritten_ = true;
@@ -131,7 +145,7 @@ void TableWriter::WriteRow(TableRow& row, int cellsFound) {
   // A row has at least one line; it ends when every column's lines are used up.
   for (bool more = true; more;) {
     more = false;
-    RowLine row_line(borders_, line_);
+    RowLine row_line(borders_, pending_);
     int cellLines = 0;
     // A cell line wider than its column (a list marker in a narrow one) widens the row line.
     int width = tableWidth_;
@@ -153,13 +167,13 @@ void TableWriter::WriteRow(TableRow& row, int cellsFound) {
       if (readFrom_[col] < text.size()) more = true;
     }
     row_line.End();
-    AddLine(line_, width);
+    EndLine(width);
     NoteCellLines(cellLines);
   }
 }
 
 void TableWriter::WriteBottom() {
-  AddLine(BorderLine(borders_, BorderKind::kBottom, widths_), tableWidth_);
+  AddLine(Border(BorderKind::kBottom), tableWidth_);
 }
 
 void TableWriter::WriteCaption(const TableCaption& caption) {

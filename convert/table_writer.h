@@ -23,7 +23,7 @@ class TableWriter {
   void SetWidths(std::vector<int> widths);
   // Columns that a later portion has beyond the ones the widths were fixed for.
   void AddColumns(const std::vector<ColumnMeasure>& measures);
-  void SetBorders(BorderSet set) { borders_ = std::move(set); }
+  void SetBorders(BorderSet set);
 
   // Each portion formats its cells with fresh states, one per column.
   void StartPortion();
@@ -37,8 +37,13 @@ class TableWriter {
   void Flush();
 
  private:
-  // Adds a page line of `width` visible columns.
-  void AddLine(const std::string& line, int width);
+  // The border lines and the table's width follow the widths and the border set.
+  void Measured();
+  std::string_view Border(BorderKind kind) const { return borderLines_[static_cast<int>(kind)]; }
+  // Adds a page line of `width` visible columns; EndLine ends one already added to the
+  // pending lines.
+  void AddLine(std::string_view line, int width);
+  void EndLine(int width);
   void ResetState(ParserState& s, int width, int alignment, int chunkKind);
   void FormatCell(std::size_t column, TableCell& cell);
   void NoteCellLines(int lines);
@@ -55,8 +60,8 @@ class TableWriter {
   ParserState spare_;
   std::vector<std::string> formatted_;
   std::vector<std::size_t> readFrom_;
+  std::string borderLines_[3];  // top, middle, bottom
   std::string pending_;
-  std::string line_;
   int cellsFormatted_ = 0;
   int cellLines_ = 0;
   std::int64_t shownBytes_ = 0;

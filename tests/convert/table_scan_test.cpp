@@ -66,6 +66,34 @@ TEST(TableScan, RowsAndCells) {
   for (const Case& c : cases) EXPECT_EQ(Cells(Scan(c.text)), c.cells) << c.what;
 }
 
+TEST(TableScan, TagNamesAreUpperCasedUpToTheirFirstBlank) {
+  const std::string longName(40, 'X');
+  const std::string fits(29, 'Y');
+  struct Case {
+    std::string tag;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"<td>", "<TD>"},
+      {"<td align=right>", "<TD>"},
+      {"<TD/>", "<TD>"},
+      {"</tr\r\n>", "</TR>"},
+      {"<\tB>", "< B>"},  // a blank right after "<" belongs to the name
+      {"<br/ >", "<BR/>"},
+      {"<" + fits + ">", "<" + fits + ">"},
+      // Longer than any name a table knows: cut short, and without its ">" it equals none.
+      {"<table" + longName + " border>", "<TABLE" + longName.substr(0, 25)},
+  };
+  for (const Case& c : cases) {
+    TagNameBuffer buffer;
+    EXPECT_EQ(TableTagName(c.tag, buffer), c.name) << c.tag;
+  }
+  // A long name that begins with TABLE still opens a table, and one that begins with TD is
+  // no cell.
+  EXPECT_EQ(Cells(Scan("<TABLE><TR><TD" + longName + ">a<TD>b</TABLE>")), "b/0");
+  EXPECT_TRUE(Scan("<TABLE" + longName + " BORDER><TR><TD>a</TABLE>").border.value_or(false));
+}
+
 TEST(TableScan, ARowWithMoreCellsThanColumnsGoesOnInANewRow) {
   std::string row = "<TABLE><TR ALIGN=RIGHT>";
   for (int i = 1; i <= kMaxTableColumns + 2; ++i) row += "<TD>c" + std::to_string(i);
