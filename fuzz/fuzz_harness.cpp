@@ -71,7 +71,6 @@ void FuzzConvert(const std::uint8_t* data, std::size_t size, bool html) {
     std::fprintf(stderr, "the page differs in chunks of %zu\n", chunk);
     std::abort();
   }
-  if (!html) return;
   // Segments of a few characters converted ahead on two threads.
   ConvertState& c = harness.browser->convert;
   c.segmentSize = size > 0 ? 8 + data[size / 3] % 120 : 8;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Converts the input as HTML (or as plain text) whole and in small chunks; aborts when the
-// page file breaks the format's rules or the two page files differ.
+// Converts the input as HTML (or as plain text) whole, in small chunks and in small segments
+// on two threads; aborts when the page file breaks the format's rules or the page files
+// differ.
 void FuzzConvert(const std::uint8_t* data, std::size_t size, bool html);

@@ -1,6 +1,7 @@
 // Long documents converted with segments ahead on other threads: the page file is the very
 // one the page's own conversion makes alone, wherever the cuts fall and whatever state the
-// page is in there; a plain long page is mostly taken over from the segments.
+// page is in there; a plain long page is mostly taken over from the segments, and so is a
+// long plain text.
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,53 @@ TEST(SegmentsAhead, MessagesAndFrameTitlesComeFromThePageItself) {
   EXPECT_EQ(page.title, "Framed");
   EXPECT_FALSE(alone.str().empty());
   EXPECT_EQ(ahead.str(), alone.str());
+}
+
+// A long text of every kind of line: CR LF, LF and CR line ends, empty lines, lines that
+// wrap at a blank or without one, lines of 78 and 79 characters, code brackets, UTF-8 text,
+// and a line that reads as the end marker.
+std::string LongText(int blocks) {
+  std::string text;
+  for (int n = 0; n < blocks; ++n) {
+    text += "Line " + std::to_string(n) + " of the text, caf\xC3\xA9 and \xC2\xBD\r\n";
+    text += "\n";
+    text += std::string(50, 'x') + " " + std::string(40, 'y') + "\n";
+    text += " " + std::string(90, 'z') + "\r\n";
+    text += std::string(78, 'a') + "\n" + std::string(79, 'b') + "\r";
+    text += "a line with \xC2\xAB codes \xC2\xBB in it\r\n\r\n";
+    text += "<[{--EOF--}]>\n";
+    text += "words that go on and on in a long line, more and more of them, until they wrap " +
+            std::string(static_cast<std::size_t>(n % 60), 'w') + " and wrap again\n";
+  }
+  return text;
+}
+
+TEST(SegmentsAhead, ALongTextInSegmentsIsThePageOfOneConversion) {
+  TestBrowser t;
+  const std::string source = LongText(300);
+  t->convert.segmentThreads = 0;
+  const Converted alone = ConvertDocument(t, source, kChunkSize, "long.txt");
+  ASSERT_TRUE(alone.check.Sound()) << alone.check.problems.front();
+  int taken = 0;
+  for (std::int64_t size = 500; size < 20000; size += 1777) {
+    t->convert.segmentSize = size;
+    t->convert.segmentThreads = 3;
+    EXPECT_EQ(ConvertDocument(t, source, kChunkSize, "long.txt").bytes, alone.bytes)
+        << "segments of " << size;
+    EXPECT_EQ(ConvertDocument(t, source, 97, "long.txt").bytes, alone.bytes)
+        << "segments of " << size << " in chunks of 97";
+    taken += t->convert.segmentsTaken;
+  }
+  EXPECT_GT(taken, 0);
+  // Line ends of CR alone leave no line start to cut at: the page converts it whole.
+  std::string crLines = source;
+  for (char& c : crLines)
+    if (c == '\n') c = '\r';
+  t->convert.segmentThreads = 0;
+  const Converted crAlone = ConvertDocument(t, crLines, kChunkSize, "cr.txt");
+  t->convert.segmentSize = 4096;
+  t->convert.segmentThreads = 3;
+  EXPECT_EQ(ConvertDocument(t, crLines, kChunkSize, "cr.txt").bytes, crAlone.bytes);
 }
 
 }  // namespace
