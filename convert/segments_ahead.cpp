@@ -16,16 +16,16 @@ namespace {
 
 // After a segment that did not fit, the page converts the next ones itself before it tries
 // again, twice as many after each further miss (at most this many), and tries every one
-// again after a fit: a miss costs little more than its own segment, and a part of the page
-// where segments seldom fit (tables that go on over the cuts) takes little time from the
-// threads.
-constexpr int kLongestBackOff = 32;
+// again after a fit: a miss costs little more than its own segment, a part of the page where
+// segments seldom fit (tables that go on over the cuts) takes little work from the threads,
+// and the segments after it are taken over again soon.
+constexpr int kLongestBackOff = 8;
 
 class BackOff {
  public:
   // Whether the page tries the segment that starts at cut `i`.
   bool Tries(int i) const { return i >= next_; }
-  // The first segment the page tries after `i`.
+  // The next segment the page tries.
   int Next() const { return next_; }
   void Fit(int i) {
     distance_ = 0;
