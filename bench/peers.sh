@@ -28,13 +28,15 @@ install_peers() {
   fi
 }
 
-# The command that dumps FILE to 80 columns with PROGRAM ($quorvane is the binary measured);
-# a .txt file is given to the peers as plain text.
+# The command that dumps FILE to 80 columns with PROGRAM ($quorvane is the binary measured,
+# quorvane-1cpu the same pinned to the first processor); a .txt file is given to the peers
+# as plain text.
 dump_command() {
   local program=$1 file=$2 type=html
   [[ $file == *.txt ]] && type=text
   case $program in
     quorvane) echo "$quorvane --dump $file" ;;
+    quorvane-1cpu) echo "taskset -c 0 $quorvane --dump $file" ;;
     lynx) [ $type = html ] && echo "lynx -dump -width=80 -force_html $file" ||
             echo "lynx -dump -width=80 $file" ;;
     w3m) [ $type = html ] && echo "w3m -dump -cols 80 -T text/html $file" ||
@@ -68,14 +70,14 @@ result_line() {
 # fastest peer on the same file.
 print_results() {
   local results=$1 timeout=${2:-} name program t mbs kb fastest ratio
-  printf '\n%-16s %-9s %10s %9s %9s %9s\n' file program median_s MB/s peak_MB vs_peer
+  printf '\n%-16s %-13s %10s %9s %9s %9s\n' file program median_s MB/s peak_MB vs_peer
   while read -r name program t mbs kb; do
     if [ "$t" = fail ]; then
-      printf '%-16s %-9s %10s %9s %9s %9s\n' "$name" "$program" ">$timeout" - - -
+      printf '%-16s %-13s %10s %9s %9s %9s\n' "$name" "$program" ">$timeout" - - -
       continue
     fi
-    fastest=$(awk -v n="$name" '$1 == n && $2 != "quorvane" { if ($4 > m) m = $4 } END { print m + 0 }' "$results")
+    fastest=$(awk -v n="$name" '$1 == n && $2 !~ /^quorvane/ { if ($4 > m) m = $4 } END { print m + 0 }' "$results")
     ratio=$(awk -v a="$mbs" -v f="$fastest" 'BEGIN { if (f > 0) printf "%.2fx", a / f; else print "-" }')
-    printf '%-16s %-9s %10.3f %9.1f %9.1f %9s\n' "$name" "$program" "$t" "$mbs" "$(echo "$kb / 1024" | bc -l)" "$ratio"
+    printf '%-16s %-13s %10.3f %9.1f %9.1f %9s\n' "$name" "$program" "$t" "$mbs" "$(echo "$kb / 1024" | bc -l)" "$ratio"
   done < "$results"
 }
