@@ -14,7 +14,7 @@ namespace {
 // not waiting for one), and of one segment: a segment whose lines would take more (a page
 // of rules, say) is left to the page, which writes its lines as they come.
 constexpr std::size_t kHeldBytes = 1 << 20;
-constexpr std::size_t kSegmentLines = 1 << 20;
+constexpr std::size_t kSegmentLines = 768 * 1024;
 
 // Notes where the segment's link codes begin and where its lines end.
 void IndexLines(Segment& segment) {
