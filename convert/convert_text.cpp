@@ -32,9 +32,9 @@ std::size_t FirstLineEnd(std::string_view window) {
 
 // Writes the lines at the start of `text` that can be decided (with `final`, all of them:
 // no text follows) as lines of the page (`page` counts them so) and returns how many
-// characters they took. A line ends at the first line
-// end among 79 characters (a CR with the LF right after it), or else after the last blank
-// among the first 78, or else after 78 characters.
+// characters they took. A line ends at the first line end among 79 characters (a CR with
+// the LF right after it), or else after the last blank among the first 78, or else after 78
+// characters.
 std::size_t WriteTextLines(ConversionContext& cx, const ParserState& page, std::string_view text,
                            bool final, std::string& output) {
   std::size_t at = 0;
