@@ -50,6 +50,11 @@ struct HistoryState {
   int historyTarget = 0;
 };
 
+// The text search of the page on screen.
+struct SearchState {
+  std::string searchText;  // the last search, in upper case; empty until the first
+};
+
 // Where the program, its storage directories and the user are.
 struct StorageState {
   std::string startDir;
@@ -122,6 +127,7 @@ struct Browser {
 
   PageState page;
   HistoryState history;
+  SearchState search;
   TempPageState tempPages;
   StorageState storage;
   Settings settings;

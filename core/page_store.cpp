@@ -15,8 +15,13 @@ void ApplyTrailer(Browser& b, Trailer&& t) {
   static_cast<PageTables&>(page) = std::move(t.tables);
   SetPageTitle(b, t.title);
   HistoryState& history = b.history;
-  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())
+  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count()) {
     history.historyTitle[history.historyIndex] = t.title;
+    // An entry keeps its selected link across a reload, but a page rebuilt with fewer links
+    // no longer has it.
+    int& link = history.historyLink[history.historyIndex];
+    if (link < 0 || link > page.hrefCount) link = 0;
+  }
   b.frmDUZMain->vscHTML.SetMax(page.pageLineCount);
   b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
 }
