@@ -89,6 +89,7 @@ BrowserEnvironment HostBrowserEnvironment(const std::vector<std::string>& words)
   env.userVariable = cp437::FromUtf8(host::Variable("USER").value_or(""));
   env.tempVariable = cp437::FromUtf8(host::Variable("TEMP").value_or(""));
   env.comspec = host::Variable("COMSPEC").value_or("");
+  env.shell = host::Variable("SHELL").value_or("");
   env.printerCommand = host::Variable("QUORVANE_PRINTER").value_or("");
   env.developmentEnvironment = host::Variable("QUORVANE_DEV").value_or("") == "1";
   ReadLoopVariables(env);

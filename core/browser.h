@@ -121,6 +121,7 @@ struct BrowserEnvironment {
   std::string userVariable;    // USER
   std::string tempVariable;    // TEMP
   std::string comspec;         // COMSPEC
+  std::string shell;           // SHELL: the user's shell, for Shell to DOS
   std::string printerCommand;  // QUORVANE_PRINTER (UTF-8): the print command and its arguments
   bool developmentEnvironment = false;  // QUORVANE_DEV=1
   // What the wrapper script gives each round of the launch loop: its marker
