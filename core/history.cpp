@@ -102,16 +102,22 @@ void MoveInHistory(Browser& b, int& target) {
   const std::string next = StripAnchor(h.historyFile[target]);
   if (StripAnchor(h.historyFile[h.historyIndex]) != next) {
     // The lookup's answer stays here: pageFile names the page on screen until another is
-    // in, so that a history move that fails puts back the page that really was shown.
+    // in, so that a history move that fails puts back the page that really was shown. So
+    // does the temporary page the lookup found.
+    const int tempPageCurrent = b.tempPages.tempPageCurrent;
     const std::string found = FindPageFile(b, next);
     b.dos.Files().Close(1);
+    bool moved;
     if (found.empty() || found[0] == '+') {
       b.page.navMode = kHistoryMove;
       std::string entry = h.historyFile[target];
       NavigateTo(b, entry);
-      return;
+      moved = h.historyIndex == target;
+    } else {
+      moved = LoadEntryPage(b, target, found, next);
     }
-    if (!LoadEntryPage(b, target, found, next)) return;
+    if (!moved) b.tempPages.tempPageCurrent = tempPageCurrent;
+    if (!moved || found.empty() || found[0] == '+') return;
   }
   h.historyIndex = target;
   PageState& page = b.page;

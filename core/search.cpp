@@ -44,7 +44,8 @@ class FoldedSearch {
   // Where the text first occurs in `bytes` at or after `from`; npos when it does not.
   std::size_t Find(std::string_view bytes, std::size_t from) const {
     const std::size_t m = needle_.size();
-    if (m == 0) return std::string_view::npos;
+    // A line ends at its CR: a text that holds one is in no line.
+    if (m == 0 || needle_.find(kLineEnd) != std::string::npos) return std::string_view::npos;
     const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* n = reinterpret_cast<const unsigned char*>(needle_.data());
     const unsigned char last = n[m - 1];
