@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/kept_trailers.h"
 #include "page/page_tables.h"
 #include "platform/dos/dos_system.h"
 #include "platform/one_based.h"
@@ -147,6 +148,7 @@ struct Browser {
   dos::DosSystem dos;
 
   PageState page;
+  KeptTrailers keptTrailers;  // the tables of pages left lately
   HistoryState history;
   SearchState search;
   TempPageState tempPages;

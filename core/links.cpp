@@ -59,8 +59,17 @@ void Select(Browser& b, int link) {
 }
 
 // The lowest link number starting on or below line `top` and the highest starting on or
-// above line `bottom`; 0 when there is none.
+// above line `bottom`; 0 when there is none. Links in line order are found by halving, so a
+// Tab costs the same on a page of any length.
 void LinksAroundScreen(const PageState& page, int top, int bottom, int& first, int& last) {
+  if (page.hrefLinesAscending) {
+    const auto begin = page.hrefLine.begin(), end = page.hrefLine.end();
+    const auto from = std::lower_bound(begin, end, top);
+    const auto to = std::upper_bound(begin, end, bottom);
+    first = from == end ? 0 : static_cast<int>(from - begin) + 1;
+    last = static_cast<int>(to - begin);
+    return;
+  }
   first = 0;
   last = 0;
   for (int n = 1; n <= page.hrefCount; ++n) {

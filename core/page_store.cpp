@@ -12,6 +12,7 @@ namespace {
 
 void ApplyTrailer(Browser& b, Trailer&& t) {
   PageState& page = b.page;
+  b.keptTrailers.Keep(page.pageTitle, std::move(static_cast<PageTables&>(page)));
   static_cast<PageTables&>(page) = std::move(t.tables);
   SetPageTitle(b, t.title);
   HistoryState& history = b.history;
@@ -38,8 +39,14 @@ bool LoadPageFile(Browser& b) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;
   }
-  std::optional<Trailer> trailer;
-  if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
+  // A page left lately whose page file is still the same version has its tables kept.
+  dos::FileIdentity identity;
+  files.Identity(probe, identity);
+  std::optional<Trailer> trailer = b.keptTrailers.Take(identity);
+  if (!trailer) {
+    if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
+    if (trailer) trailer->tables.source = identity;
+  }
   if (!trailer) {
     files.Close(probe);
     b.forms->MsgBox(path + " is not a valid page file.", forms::kOkOnly, "");

@@ -1,0 +1,24 @@
+#pragma once
+// The trailers of the pages left lately, kept with the identity of the page file they were
+// read from: Back to a long page takes its tables from here instead of reading a trailer
+// of thousands of lines again, so it costs the same for any length of page.
+
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "page/trailer.h"
+
+class KeptTrailers {
+ public:
+  static constexpr std::size_t kCapacity = 4;
+
+  // Keeps the tables of a page left, with its title. Tables that were not read from a page
+  // file (or whose file was not known) are not kept; the oldest go beyond kCapacity.
+  void Keep(const std::string& title, PageTables&& tables);
+  // The trailer kept for this very version of a page file, which leaves the keeping.
+  std::optional<Trailer> Take(const dos::FileIdentity& identity);
+
+ private:
+  std::deque<Trailer> kept_;  // the latest first
+};
