@@ -43,12 +43,13 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
       tables.packOffset.Append(files.Position(1));
       tables.packCount = tables.packOffset.Count();
     }
-    std::string line = "\xae"
-                       "c1\xaf"
-                       "Line " +
-                       std::to_string(i) +
-                       "\xae"
-                       "c0\xaf of the benchmark page, with a few words to make it wide.";
+    std::string line =
+        "\xae"
+        "c1\xaf"
+        "Line " +
+        std::to_string(i) +
+        "\xae"
+        "c0\xaf of the benchmark page, with a few words to make it wide.";
     if ((i - 1) % kLinkEvery == 0) {
       const int n = record.links.Add(i, "SECTION" + std::to_string(i) + ".HTM");
       line += " See " + LinkCodeText(n) + "section " + std::to_string(i) + LinkCodeText(0);

@@ -25,23 +25,10 @@ void KeepTop(Browser& b) {
   b.history.historyTop[b.history.historyIndex] = b.page.topLine;
 }
 
-// The directory of a history entry becomes current, as navigation made it when the entry
-// was first shown.
-void EnterEntryDirectory(Browser& b, const std::string& file) {
-  if (!IsListingRequest(file)) {
-    ChangeToFileDir(b, file);
-    return;
-  }
-  const std::string directory = file.substr(1);
-  if (directory.size() >= 2 && directory[1] == ':') b.dos.ChangeDrive(directory[0]);
-  b.dos.ChangeDirectory(directory);
-}
-
 // Loads the current page file of history entry `target`; false (the page on screen put
 // back as it was) when it cannot be loaded. The page file's name is absolute, so the
 // entry's directory becomes current only once the page is in.
-bool LoadEntryPage(Browser& b, int target, const std::string& pageFile,
-                   const std::string& file) {
+bool LoadEntryPage(Browser& b, int target, const std::string& pageFile, const std::string& file) {
   PageState& page = b.page;
   HistoryState& h = b.history;
   const std::string previousFile = page.pageFile;
@@ -51,7 +38,7 @@ bool LoadEntryPage(Browser& b, int target, const std::string& pageFile,
   h.historyIndex = target;
   page.pageFile = pageFile;
   if (LoadPageFile(b)) {
-    EnterEntryDirectory(b, file);
+    ChangeToEntryDirectory(b, file);
     return true;
   }
   h.historyIndex = previousIndex;
@@ -83,6 +70,16 @@ void TruncateHistory(Browser& b, int count) {
   HistoryState& h = b.history;
   h.historyCount = count < 0 ? 0 : count;
   ResizeHistory(h);
+}
+
+void ChangeToEntryDirectory(Browser& b, const std::string& target) {
+  if (!IsListingRequest(target)) {
+    ChangeToFileDir(b, target);
+    return;
+  }
+  const std::string directory = target.substr(1);
+  if (directory.size() >= 2 && directory[1] == ':') b.dos.ChangeDrive(directory[0]);
+  b.dos.ChangeDirectory(directory);
 }
 
 bool LeavePage(Browser& b, KeepTopLine when) {

@@ -3,6 +3,8 @@
 // screen. An entry is a page position (its target, title, top line and selected link), so
 // an anchor jump within a page makes an entry of its own.
 
+#include <string>
+
 struct Browser;
 
 // Whether a page is on the screen: there is a current history entry. Before the first page
@@ -24,6 +26,11 @@ void TruncateHistory(Browser& b, int count);
 // command is abandoned. With no page on screen there is nothing to keep.
 enum class KeepTopLine { kAfterStockpile, kBeforeStockpile };
 bool LeavePage(Browser& b, KeepTopLine when = KeepTopLine::kAfterStockpile);
+
+// Makes the drive and directory of a history entry's target current, as navigation made
+// them when the entry was first shown: a file's own directory, or the directory a listing
+// request names.
+void ChangeToEntryDirectory(Browser& b, const std::string& target);
 
 // Shows history entry `target` at its stored top line with its selected link, scrolled
 // fully left. An entry of the same file (another anchor of the page on screen) only moves;

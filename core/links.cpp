@@ -97,7 +97,8 @@ void SelectLinkByLetter(Browser& b, char letter) {
   const int last = std::min(top + kRows - 1, page.pageLineCount);
   int startLine = top;
   std::size_t startAt = 0;
-  if (const int s = SelectedLink(b); s != 0 && page.hrefLine[s] >= top && page.hrefLine[s] <= last) {
+  if (const int s = SelectedLink(b);
+      s != 0 && page.hrefLine[s] >= top && page.hrefLine[s] <= last) {
     startLine = page.hrefLine[s];
     const std::size_t code = BufferedLine(b, startLine).find(LinkCodeText(s));
     if (code != std::string_view::npos) startAt = code + 1;

@@ -125,8 +125,8 @@ int FindInLines(Browser& b, int first, int last, const FoldedSearch& search) {
   const std::int64_t start = LineStart(b, first);
   if (start == 0) return 0;
   PageBytes bytes(b, start);
-  std::string lines;    // whole lines, then the start of an unfinished one
-  int line = first;     // the line that `lines` begins with
+  std::string lines;   // whole lines, then the start of an unfinished one
+  int line = first;    // the line that `lines` begins with
   char before = '\n';  // the byte before `lines`
   while (line <= last) {
     const std::string piece = bytes.Next();

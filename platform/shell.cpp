@@ -19,8 +19,8 @@ namespace host {
 namespace {
 
 // Signals a child gets back at their default actions, whatever the browser does with them.
-constexpr int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU,
-                                   SIGTERM, SIGHUP};
+constexpr int kDefaultSignals[] = {SIGINT,  SIGQUIT, SIGPIPE, SIGTSTP,
+                                   SIGTTIN, SIGTTOU, SIGTERM, SIGHUP};
 
 // Sets a signal's action to ignore for the lifetime of the object, then puts the old back.
 class IgnoredSignal {

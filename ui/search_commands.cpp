@@ -10,8 +10,7 @@
 void FindCommand(Browser& b) {
   if (!RequirePage(b)) return;
   std::string& text = b.search.searchText;
-  const std::string answer =
-      b.forms->InputBox("Enter the word you seek:", "Search for Text", text);
+  const std::string answer = b.forms->InputBox("Enter the word you seek:", "Search for Text", text);
   text = dos::FoldCase(answer);
   if (!text.empty()) SearchText(b, b.page.topLine);
 }

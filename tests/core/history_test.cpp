@@ -96,8 +96,9 @@ TEST(MoveInHistory, AListingComesBackFromItsPageFileWithItsDirectoryCurrent) {
   n.Page("docs/a.htm", "Page A");
   n.Page("other/b.htm", "Page B");
   n.Go("D:\\docs\\a.htm");
-  n.Go("\xB5"
-       "D:\\docs");
+  n.Go(
+      "\xB5"
+      "D:\\docs");
   n.Go("D:\\other\\b.htm");
   ASSERT_EQ(n.t->dos.CurrentDirectory(), "D:\\other");
   GoBack(*n.t);

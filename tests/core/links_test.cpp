@@ -18,6 +18,8 @@
 namespace {
 
 using L = PageFixture;
+const std::string kBold = ColourCodeText(7);
+const std::string kNormal = ColourCodeText(0);
 
 // A page file shown as the only history entry; every cue rings the bell.
 struct LinkPage {
@@ -38,19 +40,10 @@ PageFixture Page(int count, const std::vector<std::pair<int, std::string>>& line
 }
 
 TEST(LinkAtPosition, TheLastLinkCodeAtOrBeforeTheColumn) {
-  PageFixture page =
-      Page(5, {{1, "ab" + L::Link(1, "cd") + "ef"},
-               {2, "x\xae"
-                   "h2\xafyz"},  // the line ends inside link 2
-               {3, "\xae"
-                   "c7\xaf"
-                   "bold\xae"
-                   "c0\xaf " +
-                       L::Link(3, "go")},
-               {4, "\xae"
-                   "h99\xaf"
-                   "forged" +
-                       LinkCodeText(0)}});
+  PageFixture page = Page(5, {{1, "ab" + L::Link(1, "cd") + "ef"},
+                              {2, "x" + LinkCodeText(2) + "yz"},  // the line ends in link 2
+                              {3, kBold + "bold" + kNormal + " " + L::Link(3, "go")},
+                              {4, L::Link(99, "forged")}});
   page.links = {{1, "ONE.HTM"}, {2, "TWO.HTM"}, {3, "THREE.HTM"}};
   LinkPage p(page);
   struct Case {
@@ -77,11 +70,8 @@ TEST(LinkAtPosition, RowsPastThePageHoldNoLinkWhateverTheBufferKeeps) {
 
 TEST(LinkAtPosition, AClickHitsTheLinkDrawnThere) {
   // Codes of letters the renderer does not know take no column, for the mouse as on screen.
-  PageFixture page = Page(2, {{1, "A\xae"
-                                  "q5\xaf"
-                                  "B\xae"
-                                  "t\xaf" +
-                                      L::Link(1, "link") + " C"}});
+  PageFixture page =
+      Page(2, {{1, "A" + CodeText('q', 5) + "B" + CodeText('t', 0) + L::Link(1, "link") + " C"}});
   page.links = {{1, "ONE.HTM"}};
   LinkPage p(page);
   int x = 0, y = 0;
@@ -99,26 +89,16 @@ TEST(LinkAtPosition, AClickHitsTheLinkDrawnThere) {
 }
 
 TEST(SelectLinkByLetter, TheNextLinkOnTheScreenStartingWithTheLetter) {
-  PageFixture page =
-      Page(30, {{1, "Intro " + L::Link(1, "Alpha") + " and " + L::Link(2, "Beta")},
-                {2, L::Link(3, "apple")},
-                {3, L::Link(4, "\xae"
-                               "c7\xaf"
-                               "Bold\xae"
-                               "c0\xaf")},
-                {4, "text " + L::Link(5, "Wrapped link text")},
-                {5, "\xae"
-                    "h5\xaf"
-                    "continues" +
-                        LinkCodeText(0) + " " + L::Link(6, "Cat")},
-                {6, "\xae"
-                    "h12\xaf"
-                    "Zed" +
-                        LinkCodeText(0)},
-                {22, L::Link(7, "Xray")},
-                {23, L::Link(8, "Yak")},
-                {30, L::Link(9, "Zulu")}});
-  page.links = {{1, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"},
+  PageFixture page = Page(30, {{1, "Intro " + L::Link(1, "Alpha") + " and " + L::Link(2, "Beta")},
+                               {2, L::Link(3, "apple")},
+                               {3, L::Link(4, kBold + "Bold" + kNormal)},
+                               {4, "text " + L::Link(5, "Wrapped link text")},
+                               {5, L::Link(5, "continues") + " " + L::Link(6, "Cat")},
+                               {6, L::Link(12, "Zed")},
+                               {22, L::Link(7, "Xray")},
+                               {23, L::Link(8, "Yak")},
+                               {30, L::Link(9, "Zulu")}});
+  page.links = {{1, "A"}, {1, "B"},  {2, "C"},  {3, "D"}, {4, "E"},
                 {5, "F"}, {22, "G"}, {23, "H"}, {30, "I"}};
   struct Case {
     int selected;

@@ -72,10 +72,11 @@ TEST(SearchText, AfterTheStartLineFirstThenRoundToIt) {
 TEST(SearchText, UpperCaseCodesIncluded) {
   PageFixture page = PageFixture::Numbered(40);
   page.lines[4] = "Caf\x82 au lait";  // é, whose upper case is É
-  page.lines[9] = "\xae"
-                  "c1\xaf"
-                  "Heading\xae"
-                  "c0\xaf";
+  page.lines[9] =
+      "\xae"
+      "c1\xaf"
+      "Heading\xae"
+      "c0\xaf";
   page.lines[19] = "MiXeD CaSe";
   SearchPage p(page);
   EXPECT_EQ(p.Search("MIXED CASE", 1), 20);
@@ -116,7 +117,7 @@ TEST(SearchText, PagesWithoutTheText) {
   EXPECT_EQ(p.Search("ANY", 1), 0);
   SearchPage q(PageFixture::Numbered(5));
   EXPECT_EQ(q.Search(std::string(200, 'L'), 1), 0);  // longer than any line
-  EXPECT_EQ(q.Search("4\r\nLINE 5", 1), 0);             // no match runs into the next line
+  EXPECT_EQ(q.Search("4\r\nLINE 5", 1), 0);          // no match runs into the next line
 }
 
 TEST(SearchText, AMatchAcrossTheReadersPieceBoundary) {

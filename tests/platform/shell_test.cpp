@@ -32,8 +32,8 @@ TEST(InteractiveShell, TheUsersShellWhenItIsAnExecutableElseTheCommandProcessor)
   } cases[] = {
       {mine, "", mine},
       {"", mine, mine},
-      {plain, mine, mine},  // not executable
-      {"sh", "", "/bin/sh"},  // not an absolute path
+      {plain, mine, mine},         // not executable
+      {"sh", "", "/bin/sh"},       // not an absolute path
       {dir.Str(), "", "/bin/sh"},  // a directory
       {"", "C:\\COMMAND.COM", "/bin/sh"},
   };
@@ -51,12 +51,14 @@ struct ShellRun : ::testing::Test {
 // process of the terminal), and records where it ran and what it ignores.
 TEST_F(ShellRun, ClearsThenRunsInTheDirectoryWithTheBrowserDeafToInterrupts) {
   fs::create_directory(dir.Path() / "pages");
-  const std::string shell =
-      Script(dir, "shell",
-             "pwd >> '" + report + "'\n"
-             "grep '^SigIgn:' /proc/$$/status >> '" + report + "'\n"
-             "kill -INT $PPID; kill -QUIT $PPID\n"
-             "exit 3\n");
+  const std::string shell = Script(dir, "shell",
+                                   "pwd >> '" + report +
+                                       "'\n"
+                                       "grep '^SigIgn:' /proc/$$/status >> '" +
+                                       report +
+                                       "'\n"
+                                       "kill -INT $PPID; kill -QUIT $PPID\n"
+                                       "exit 3\n");
   struct sigaction before {};
   sigaction(SIGINT, nullptr, &before);
   EXPECT_EQ(host::RunInteractiveShell(shell, (dir.Path() / "pages").string()), dos::Error::None);

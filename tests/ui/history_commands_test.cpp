@@ -17,9 +17,9 @@ using forms::kKeyTab;
 struct Site {
   Site() {
     n.t->settings.soundOn = 1;
-    n.t.dir.Write("a.htm", Navigator::Html("Page A", {"<A HREF=\"b.htm\">Bee</A>",
-                                                      "<A HREF=\"c.htm\">Sea</A>",
-                                                      "<A HREF=\"d.htm\">Dee</A>"}));
+    n.t.dir.Write("a.htm", Navigator::Html(
+                               "Page A", {"<A HREF=\"b.htm\">Bee</A>", "<A HREF=\"c.htm\">Sea</A>",
+                                          "<A HREF=\"d.htm\">Dee</A>"}));
     std::string b = "<HTML><HEAD><TITLE>Page B</TITLE></HEAD><BODY><PRE>\n";
     for (int i = 1; i <= 200; ++i)
       b += i == 150 ? "<A HREF=\"c.htm\">On to C</A>\n" : "B line " + std::to_string(i) + "\n";

@@ -44,8 +44,13 @@ TEST(TabKeys, SelectTheNextLinkNearTheScreen) {
     bool backward;
     int expected, expectedTop;
   } cases[] = {
-      {"every link below the screen: link 1, ten lines below the top", {40, 50, 60}, 1, 0, false,
-       1, 30},
+      {"every link below the screen: link 1, ten lines below the top",
+       {40, 50, 60},
+       1,
+       0,
+       false,
+       1,
+       30},
       {"the next link on the screen", {2, 5, 8}, 1, 1, false, 2, 1},
       {"forward from the last link: link 1", {2, 5, 8}, 1, 3, false, 1, 1},
       {"forward from the last link, which scrolls", {2, 5, 80}, 70, 3, false, 1, 1},
@@ -64,8 +69,13 @@ TEST(TabKeys, SelectTheNextLinkNearTheScreen) {
        true,
        1,
        30},
-      {"backward from a selection far below: the highest on the screen", {5, 10, 90}, 1, 3, true,
-       2, 1},
+      {"backward from a selection far below: the highest on the screen",
+       {5, 10, 90},
+       1,
+       3,
+       true,
+       2,
+       1},
       {"a selection far above the screen: the first link on it",
        {2, 5, 50, 55},
        45,
@@ -115,10 +125,9 @@ TEST(TabKeys, TabRedrawsFromColumnOne) {
 struct LinkSite {
   LinkSite() {
     n.t->settings.soundOn = 1;
-    n.t.dir.Write("a.htm",
-                  Navigator::Html("Page A", {"See <A HREF=\"apples.htm\">Apples</A> and "
-                                             "<A HREF=\"berries.htm\">Berries</A>, or "
-                                             "<A HREF=\"avocado.htm\">avocados</A>."}));
+    n.t.dir.Write("a.htm", Navigator::Html("Page A", {"See <A HREF=\"apples.htm\">Apples</A> and "
+                                                      "<A HREF=\"berries.htm\">Berries</A>, or "
+                                                      "<A HREF=\"avocado.htm\">avocados</A>."}));
     n.Page("apples.htm", "Apples page");
     n.Page("berries.htm", "Berries page");
     n.Page("avocado.htm", "Avocado page");
