@@ -67,6 +67,21 @@ TEST_F(ThreePages, APageFileThatHasGoneIsBuiltAgain) {
   EXPECT_TRUE(n.t->dos.Files().IsOpen(1));
 }
 
+TEST_F(ThreePages, APageRebuiltWithoutTheSelectedLinkComesBackWithNone) {
+  n.t.dir.Write("docs/b.htm", Navigator::Html("Page B", {"No links any more"}));
+  fs::last_write_time(n.t.dir.Path() / "docs" / "b.htm",
+                      fs::last_write_time(Temp("qv$ABC.2")) + std::chrono::seconds(1));
+  Back();
+  EXPECT_EQ(n.t->page.hrefCount, 0);
+  EXPECT_EQ(n.t->history.historyLink[2], 0);
+  // The page is shorter now: its stored line 12 is brought into it.
+  EXPECT_EQ(n.t->page.topLine, n.t->page.pageLineCount);
+  n.t.terminal.Char(forms::kAsciiEnter);  // follows no link: says how to select one
+  n.t.terminal.Char(forms::kAsciiEnter);
+  n.t.Run();
+  EXPECT_TRUE(n.t.terminal.Saw("First select a link"));
+}
+
 TEST_F(ThreePages, ABrokenPageFileSaysSoAndThePageOnScreenStays) {
   // Replaced by something else, and newer than its source, so it passes for current.
   n.t.dir.Write("TEMP/qv$ABC.2", "not a page file\r\n");

@@ -126,4 +126,26 @@ TEST(HistoryCommands, HomeDoesNotKeepTheLineOfThePageLeft) {
   EXPECT_EQ(s.n.t->page.topLine, 22);
 }
 
+TEST(HistoryCommands, KeysTypedWhileAPageIsConvertedActOnThatPage) {
+  Navigator n;
+  std::string big = "<HTML><HEAD><TITLE>Big</TITLE></HEAD><BODY><PRE>\n";
+  for (int i = 1; i <= 3000; ++i) big += "Big line " + std::to_string(i) + "\n";
+  n.t.dir.Write("big.htm", big + "</PRE></BODY></HTML>\n");
+  n.t.dir.Write("a.htm", Navigator::Html("Page A", {"<A HREF=\"big.htm\">Big</A>"}));
+  n.Go("D:\\a.htm");
+  // Enter starts the conversion; the keys behind it wait for it to end.
+  n.t.terminal.Key(kKeyTab);
+  n.t.terminal.Char(forms::kAsciiEnter);
+  n.t.terminal.Key(kKeyPageDown);
+  n.t.terminal.Key(kKeyTab);  // no links on Big: its message
+  n.t.terminal.Char(forms::kAsciiEnter);
+  n.t.terminal.Key(kKeyPageDown);
+  n.t.Run();
+  EXPECT_EQ(n.t->frmDUZMain->caption, "Big");
+  EXPECT_EQ(n.t->page.topLine, 43);
+  EXPECT_EQ(n.t->frmDUZMain->vscHTML.Value(), 43);
+  EXPECT_EQ(n.t.Row(1).substr(0, 9), "Big line ");
+  EXPECT_TRUE(n.t.terminal.Saw("There are no links in this document"));
+}
+
 }  // namespace

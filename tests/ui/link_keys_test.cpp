@@ -87,6 +87,7 @@ TEST(TabKeys, SelectTheNextLinkNearTheScreen) {
       {"every link above the screen, going on from the last", {2, 5}, 50, 1, false, 2, 1},
       {"the first link near the bottom row", {60}, 40, 0, false, 1, 40},
       {"a link on the 23rd line is below the screen", {23}, 1, 0, false, 1, 13},
+      {"the one link, on the page's last line", {100}, 1, 0, true, 1, 90},
   };
   for (const Case& c : cases) {
     TabPage p(c.lines, c.top, c.selected);
