@@ -24,7 +24,7 @@ constexpr int kRows = 22;
 std::string_view BufferedLine(const Browser& b, int line) {
   const PageState& page = b.page;
   if (line < 1 || line > page.pageLineCount) return {};
-  const int index = line - (page.loadedPack - 1) * kPackLines;
+  const int index = RowToBufferIndex(b, line - page.topLine);
   if (index < 1 || index > page.lineBuffer.Count()) return {};
   return page.lineBuffer[index];
 }
@@ -117,6 +117,7 @@ void SelectLinkByLetter(Browser& b, char letter) {
 }
 
 int RowToBufferIndex(const Browser& b, int row) {
+  // Counted from the pack the buffer holds, which is the top line's once the page is drawn.
   return b.page.topLine - (b.page.loadedPack - 1) * kPackLines + row;
 }
 
