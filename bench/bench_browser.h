@@ -10,6 +10,7 @@
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "platform/forms/application.h"
+#include "platform/host.h"
 #include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
 
@@ -37,6 +38,8 @@ struct BenchBrowser {
     BrowserEnvironment environment;
     environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
     environment.hostWorkingDirectory = dir.string();
+    // As fast as the program itself on this machine: the host's processors.
+    environment.processorCount = host::ProcessorCount();
     return environment;
   }
 

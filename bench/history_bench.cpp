@@ -56,9 +56,10 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
     }
     files.Print(1, line);
   }
+  tables.pageTitle = "Benchmark page";
   tables.pageLineCount = lines;
   tables.pageMaxWidth = 78;
-  WriteTrailerLines(files, 1, "Benchmark page", tables, record);
+  WriteTrailerLines(files, 1, tables, record);
 }
 
 void Write(const fs::path& path, const std::string& bytes) {

@@ -43,8 +43,9 @@ void WritePage(Browser& b, const std::string& dosPath, int lines) {
   }
   page.pageLineCount = lines;
   page.pageMaxWidth = 78;
+  page.pageTitle = "Benchmark page";
   LinkRecord noLinks;
-  WriteTrailerLines(files, 1, "Benchmark page", page, noLinks);
+  WriteTrailerLines(files, 1, page, noLinks);
 }
 
 double MedianMicroseconds(int runs, const std::function<void()>& work) {

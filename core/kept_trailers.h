@@ -5,20 +5,19 @@
 
 #include <deque>
 #include <optional>
-#include <string>
 
-#include "page/trailer.h"
+#include "page/page_tables.h"
 
 class KeptTrailers {
  public:
   static constexpr std::size_t kCapacity = 4;
 
-  // Keeps the tables of a page left, with its title. Tables that were not read from a page
-  // file (or whose file was not known) are not kept; the oldest go beyond kCapacity.
-  void Keep(const std::string& title, PageTables&& tables);
-  // The trailer kept for this very version of a page file, which leaves the keeping.
-  std::optional<Trailer> Take(const dos::FileIdentity& identity);
+  // Keeps the tables of a page left. Tables that were not read from a page file (or whose
+  // file was not known) are not kept; the oldest go beyond kCapacity.
+  void Keep(PageTables&& tables);
+  // The tables kept for this very version of a page file, which leave the keeping.
+  std::optional<PageTables> Take(const dos::FileIdentity& identity);
 
  private:
-  std::deque<Trailer> kept_;  // the latest first
+  std::deque<PageTables> kept_;  // the latest first
 };

@@ -70,7 +70,7 @@ class Navigation {
     UpdateHistoryMenus(b_);
     b_.frmDUZMain->pctBack.SetFocus();
     // The page left, for a way back to it.
-    if (previousTables_) b_.keptTrailers.Keep(title_, std::move(*previousTables_));
+    if (previousTables_) b_.keptTrailers.Keep(std::move(*previousTables_));
   }
 
  private:

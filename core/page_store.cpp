@@ -10,16 +10,15 @@
 
 namespace {
 
-void ApplyTrailer(Browser& b, Trailer&& t) {
+void ApplyTrailer(Browser& b, PageTables&& trailer) {
   PageState& page = b.page;
-  b.keptTrailers.Keep(page.pageTitle, std::move(static_cast<PageTables&>(page)));
-  static_cast<PageTables&>(page) = std::move(t.tables);
-  SetPageTitle(b, t.title);
+  b.keptTrailers.Keep(std::move(static_cast<PageTables&>(page)));
+  static_cast<PageTables&>(page) = std::move(trailer);
+  SetPageTitle(b, page.pageTitle);
+  // An entry keeps its selected link across a reload, but a page rebuilt with fewer links
+  // no longer has it.
   HistoryState& history = b.history;
-  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count()) {
-    history.historyTitle[history.historyIndex] = t.title;
-    // An entry keeps its selected link across a reload, but a page rebuilt with fewer links
-    // no longer has it.
+  if (history.historyIndex >= 1 && history.historyIndex <= history.historyLink.Count()) {
     int& link = history.historyLink[history.historyIndex];
     if (link < 0 || link > page.hrefCount) link = 0;
   }
@@ -42,10 +41,10 @@ bool LoadPageFile(Browser& b) {
   // A page left lately whose page file is still the same version has its tables kept.
   dos::FileIdentity identity;
   files.Identity(probe, identity);
-  std::optional<Trailer> trailer = b.keptTrailers.Take(identity);
+  std::optional<PageTables> trailer = b.keptTrailers.Take(identity);
   if (!trailer) {
     if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
-    if (trailer) trailer->tables.source = identity;
+    if (trailer) trailer->source = identity;
   }
   if (!trailer) {
     files.Close(probe);

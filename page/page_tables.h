@@ -1,8 +1,9 @@
 #pragma once
-// A page file's size and tables, as its trailer holds them: while a page is written they
-// are built here, and a reader loads them back from the trailer.
+// A page file's title, size and tables, as its trailer holds them: while a page is written
+// they are built here, and a reader loads them back from the trailer.
 
 #include <cstdint>
+#include <string>
 
 #include "page/string_table.h"
 #include "platform/dos/file_table.h"
@@ -11,6 +12,7 @@
 struct PageTables {
   // The version of the page file the tables were read from; unknown while they are built.
   dos::FileIdentity source;
+  std::string pageTitle;
   int pageLineCount = 0;
   int pageMaxWidth = 0;
   int packCount = 0;

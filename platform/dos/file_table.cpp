@@ -23,6 +23,7 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 struct FileTable::OpenFile {
   int fd = -1;
+  std::string hostPath;
   OpenMode mode = OpenMode::Input;
   bool canRead = false;
   bool canWrite = false;
@@ -168,6 +169,7 @@ Error FileTable::Open(int number, const std::string& hostPath, OpenMode mode) {
   }
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;
+  file->hostPath = hostPath;
   file->mode = mode;
   file->canRead =
       mode == OpenMode::Input || mode == OpenMode::BinaryRead || mode == OpenMode::Binary;
@@ -221,6 +223,11 @@ void FileTable::CloseAll() {
 
 bool FileTable::IsOpen(int number) const {
   return Get(number) != nullptr;
+}
+
+std::string FileTable::HostPath(int number) const {
+  const OpenFile* file = Get(number);
+  return file ? file->hostPath : std::string();
 }
 
 int FileTable::OpenCount() const {

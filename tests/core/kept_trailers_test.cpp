@@ -12,8 +12,9 @@
 
 namespace {
 
-PageTables Tables(std::uint64_t inode, int lines) {
+PageTables Tables(std::uint64_t inode, int lines, const std::string& title = "page") {
   PageTables t;
+  t.pageTitle = title;
   t.source = dos::FileIdentity{1, inode, 100, 5};
   t.pageLineCount = lines;
   return t;
@@ -21,26 +22,26 @@ PageTables Tables(std::uint64_t inode, int lines) {
 
 TEST(KeptTrailers, OnlyTheSameVersionOfAPageFileGetsItsTablesBack) {
   KeptTrailers kept;
-  kept.Keep("A", Tables(7, 10));
-  kept.Keep("unknown", PageTables());  // built, not read: not kept
+  kept.Keep(Tables(7, 10, "A"));
+  kept.Keep(PageTables());  // built, not read: not kept
   dos::FileIdentity other = Tables(7, 0).source;
   other.modifiedNs = 6;  // written again
   EXPECT_FALSE(kept.Take(other));
   EXPECT_FALSE(kept.Take(dos::FileIdentity()));
   auto a = kept.Take(Tables(7, 0).source);
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->title, "A");
-  EXPECT_EQ(a->tables.pageLineCount, 10);
+  EXPECT_EQ(a->pageTitle, "A");
+  EXPECT_EQ(a->pageLineCount, 10);
   EXPECT_FALSE(kept.Take(Tables(7, 0).source)) << "taken once";
 }
 
 TEST(KeptTrailers, TheLatestFewAreKept) {
   KeptTrailers kept;
   for (std::uint64_t inode = 1; inode <= KeptTrailers::kCapacity + 1; ++inode)
-    kept.Keep("page", Tables(inode, static_cast<int>(inode)));
-  kept.Keep("again", Tables(3, 33));  // the same file kept again: one entry, the latest
+    kept.Keep(Tables(inode, static_cast<int>(inode)));
+  kept.Keep(Tables(3, 33));  // the same file kept again: one entry, the latest
   EXPECT_FALSE(kept.Take(Tables(1, 0).source));
-  EXPECT_EQ(kept.Take(Tables(3, 0).source)->tables.pageLineCount, 33);
+  EXPECT_EQ(kept.Take(Tables(3, 0).source)->pageLineCount, 33);
   EXPECT_FALSE(kept.Take(Tables(3, 0).source));
   for (std::uint64_t inode : {2, 4, 5}) EXPECT_TRUE(kept.Take(Tables(inode, 0).source)) << inode;
 }

@@ -1,14 +1,22 @@
 #include "tests/support/test_browser.h"
 
+#include "app/command_line.h"
 #include "core/history.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "ui/main_window.h"
 
+BrowserEnvironment HostTestEnvironment() {
+  BrowserEnvironment environment = HostBrowserEnvironment({});
+  environment.processorCount = kTestProcessors;
+  return environment;
+}
+
 TestBrowser::TestBrowser(std::vector<std::string> typed) {
   BrowserEnvironment environment;
   environment.drives = dos::DriveTable::FromVariable("D=" + dir.Str());
   environment.hostWorkingDirectory = dir.Str();
+  environment.processorCount = kTestProcessors;
   b = std::make_unique<Browser>(std::move(environment));
   auto scripted = std::make_unique<ScriptedConsole>(std::move(typed));
   console = scripted.get();
