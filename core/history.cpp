@@ -52,7 +52,10 @@ bool LoadEntryPage(Browser& b, int target, const std::string& pageFile, const st
 
 bool PageOnScreen(const Browser& b) {
   const HistoryState& h = b.history;
-  return h.historyIndex >= 1 && h.historyIndex <= h.historyCount;
+  const int index = h.historyIndex;
+  return index >= 1 && index <= h.historyCount && index <= h.historyFile.Count() &&
+         index <= h.historyTitle.Count() && index <= h.historyTop.Count() &&
+         index <= h.historyLink.Count();
 }
 
 void PushHistory(Browser& b) {

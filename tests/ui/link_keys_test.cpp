@@ -88,6 +88,9 @@ TEST(TabKeys, SelectTheNextLinkNearTheScreen) {
       {"the first link near the bottom row", {60}, 40, 0, false, 1, 40},
       {"a link on the 23rd line is below the screen", {23}, 1, 0, false, 1, 13},
       {"the one link, on the page's last line", {100}, 1, 0, true, 1, 90},
+      {"links out of line order (a table)", {30, 5, 40}, 1, 0, false, 1, 20},
+      {"links out of line order, backward", {30, 5, 40}, 1, 0, true, 2, 1},
+      {"links out of line order, from above", {30, 5, 60, 50}, 45, 2, false, 3, 45},
   };
   for (const Case& c : cases) {
     TabPage p(c.lines, c.top, c.selected);
