@@ -69,14 +69,12 @@ class PageBytes {
  public:
   PageBytes(Browser& b, std::int64_t position) : files_(b.dos.Files()), position_(position) {}
 
-  // The next piece; empty at the end of the file.
-  std::string Next() {
-    std::string piece;
+  // The next piece into `piece` (whose room is used again); empty at the end of the file.
+  void Next(std::string& piece) {
     if (files_.Seek(1, position_) != dos::Error::None ||
         files_.Read(1, kPiece, piece) != dos::Error::None)
       piece.clear();
     position_ += static_cast<std::int64_t>(piece.size());
-    return piece;
   }
 
  private:
@@ -93,7 +91,8 @@ std::int64_t LineStart(Browser& b, int line) {
   int skip = line - ((pack - 1) * kPackLines + 1);
   PageBytes bytes(b, position);
   bool lineFeedMayFollow = false;  // a piece ended on a CR, whose LF opens the next one
-  for (std::string piece = bytes.Next(); !piece.empty(); piece = bytes.Next()) {
+  std::string piece;
+  for (bytes.Next(piece); !piece.empty(); bytes.Next(piece)) {
     std::size_t at = lineFeedMayFollow && piece[0] == '\n' ? 1 : 0;
     lineFeedMayFollow = false;
     while (skip > 0 && at < piece.size()) {
@@ -119,37 +118,70 @@ int CountLineEnds(std::string_view bytes) {
   return static_cast<int>(std::count(bytes.begin(), bytes.end(), kLineEnd));
 }
 
+// Whole lines of the page, searched one run at a time: a match never runs on into the next
+// line, and the lines before it are counted only when it is found.
+class LineRuns {
+ public:
+  LineRuns(const FoldedSearch& search, int first) : search_(search), line_(first) {}
+
+  int Line() const { return line_; }
+
+  // Searches a run of whole lines (the last may end at the file's end); the line the text
+  // is found on, else 0 (the count moves past the run).
+  int Search(std::string_view run) {
+    for (std::size_t at = search_.Find(run, 0); at != std::string_view::npos;
+         at = search_.Find(run, at + 1)) {
+      // A text that starts with LF does not start on the LF of a line's CR LF.
+      const char previous = at == 0 ? before_ : run[at - 1];
+      if (search_.StartsWithLineFeed() && previous == kLineEnd) continue;
+      return line_ + CountLineEnds(run.substr(0, at));
+    }
+    line_ += CountLineEnds(run);
+    if (!run.empty()) before_ = run.back();
+    return 0;
+  }
+
+ private:
+  const FoldedSearch& search_;
+  int line_;            // the line the next run begins with
+  char before_ = '\n';  // the byte before it
+};
+
 // The first of page lines first..last that holds the text; 0 when none does.
 int FindInLines(Browser& b, int first, int last, const FoldedSearch& search) {
   if (first > last) return 0;
   const std::int64_t start = LineStart(b, first);
   if (start == 0) return 0;
   PageBytes bytes(b, start);
-  std::string lines;   // whole lines, then the start of an unfinished one
-  int line = first;    // the line that `lines` begins with
-  char before = '\n';  // the byte before `lines`
-  while (line <= last) {
-    const std::string piece = bytes.Next();
-    const bool atEnd = piece.empty();
-    lines += piece;
-    // Only whole lines are searched, so that no match runs on into the next line.
-    const std::size_t lastEnd = lines.rfind(kLineEnd);
-    if (lastEnd == std::string::npos && !atEnd) continue;
-    const std::string_view whole(lines.data(), atEnd ? lines.size() : lastEnd + 1);
-    for (std::size_t at = search.Find(whole, 0); at != std::string_view::npos;
-         at = search.Find(whole, at + 1)) {
-      // A text that starts with LF does not start on the LF of a line's CR LF.
-      const char previous = at == 0 ? before : whole[at - 1];
-      if (search.StartsWithLineFeed() && previous == kLineEnd) continue;
-      const int found = line + CountLineEnds(whole.substr(0, at));
-      return found <= last ? found : 0;
+  LineRuns runs(search, first);
+  std::string piece;
+  std::string carried;  // the start of the line the last piece ended in
+  int found = 0;
+  while (found == 0 && runs.Line() <= last) {
+    bytes.Next(piece);
+    if (piece.empty()) {
+      found = runs.Search(carried);
+      break;
     }
-    if (atEnd) return 0;
-    line += CountLineEnds(whole);
-    before = whole.back();
-    lines.erase(0, whole.size());
+    const std::size_t firstEnd = piece.find(kLineEnd);
+    if (firstEnd == std::string::npos) {  // a line longer than a piece
+      carried += piece;
+      continue;
+    }
+    std::size_t from = 0;
+    if (!carried.empty()) {
+      // The carried line, finished by this piece, is searched on its own, so that the
+      // piece itself is searched where it lies.
+      carried.append(piece, 0, firstEnd + 1);
+      found = runs.Search(carried);
+      from = firstEnd + 1;
+    }
+    const std::size_t lastEnd = piece.rfind(kLineEnd);
+    if (found == 0 && from <= lastEnd)
+      found = runs.Search(std::string_view(piece).substr(from, lastEnd + 1 - from));
+    carried.assign(piece, lastEnd + 1);
   }
-  return 0;
+  return found <= last ? found : 0;
 }
 
 }  // namespace

@@ -38,20 +38,24 @@ void MoveOrCue(Browser& b, bool allowed, int& position, int target, bool fromCol
   fromColumnOne ? RedrawFromColumnOne(b) : Redraw(b);
 }
 
+void FollowSelectedLink(Browser& b) {
+  if (const int link = SelectedLink(b); link != 0)
+    FollowLink(b, link);
+  else
+    b.forms->MsgBox("First select a link by tabbing/shift+tabbing to it", forms::kOkOnly, "");
+}
+
 }  // namespace
 
 void PageKeyPress(Browser& b, int& keyAscii) {
   const int key = keyAscii;
   if (key == forms::kAsciiEscape) ExitCommand(b);
-  const bool letter = key >= 32 && key <= 126;
-  if (letter) keyAscii = 0;
-  if ((key != forms::kAsciiEnter && !letter) || !RequirePage(b)) return;
-  if (letter) {
-    SelectLinkByLetter(b, static_cast<char>(dos::FoldByte(static_cast<unsigned char>(key))));
-  } else if (const int link = SelectedLink(b); link != 0) {
-    FollowLink(b, link);
-  } else {
-    b.forms->MsgBox("First select a link by tabbing/shift+tabbing to it", forms::kOkOnly, "");
+  if (key >= 32 && key <= 126) {
+    keyAscii = 0;  // it selects a link and goes no further
+    if (RequirePage(b))
+      SelectLinkByLetter(b, static_cast<char>(dos::FoldByte(static_cast<unsigned char>(key))));
+  } else if (key == forms::kAsciiEnter && RequirePage(b)) {
+    FollowSelectedLink(b);
   }
 }
 

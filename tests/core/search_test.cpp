@@ -143,4 +143,16 @@ TEST(SearchText, ALineThatEndsWhereAPieceEnds) {
   EXPECT_EQ(p.Search("NO", 2), 2);
 }
 
+TEST(SearchText, LinesLongerThanAPiece) {
+  PageFixture page;
+  std::string longLine(2500000, 'x');
+  longLine.replace(1048570, 6, "NEEDLE");  // across the first piece's end
+  page.lines = {"first", std::string(3000000, 'y') + "END", longLine, "after"};
+  SearchPage p(page);
+  EXPECT_EQ(p.Search("needle", 1), 3);
+  EXPECT_EQ(p.Search("yend", 3), 2);
+  EXPECT_EQ(p.Search("AFTER", 1), 4);
+  EXPECT_EQ(p.Search("FIRST", 1), 1);
+}
+
 }  // namespace
