@@ -52,10 +52,7 @@ bool LoadEntryPage(Browser& b, int target, const std::string& pageFile, const st
 
 bool PageOnScreen(const Browser& b) {
   const HistoryState& h = b.history;
-  const int index = h.historyIndex;
-  return index >= 1 && index <= h.historyCount && index <= h.historyFile.Count() &&
-         index <= h.historyTitle.Count() && index <= h.historyTop.Count() &&
-         index <= h.historyLink.Count();
+  return h.historyIndex >= 1 && h.historyIndex <= h.historyCount;
 }
 
 void PushHistory(Browser& b) {

@@ -86,8 +86,9 @@ bool IsLinkNumber(const Browser& b, int number) {
 }
 
 int SelectedLink(const Browser& b) {
-  if (!PageOnScreen(b)) return 0;
-  const int link = b.history.historyLink[b.history.historyIndex];
+  const HistoryState& h = b.history;
+  if (!PageOnScreen(b) || h.historyIndex > h.historyLink.Count()) return 0;
+  const int link = h.historyLink[h.historyIndex];
   return IsLinkNumber(b, link) ? link : 0;
 }
 
