@@ -50,8 +50,11 @@ e2e_fail() { echo "FAIL: $*" >&2; e2e_screen >&2; exit 1; }
 # go in one write, as a quick click reaches a program; with SLOW they go in two.
 e2e_click() {
   local text=$1 button=${2:-1} slow=${3:-} screen row line prefix
+  # The screen may still be drawing the text the caller waited for: wait for this text too.
+  e2e_wait_for "$text" || e2e_fail "nothing to click"
   screen=$(e2e_screen)
-  row=$(grep -nF -- "$text" <<<"$screen" | head -1 | cut -d: -f1)
+  # `|| true`: a grep that finds nothing must reach the message below, not end the script.
+  row=$(grep -nF -- "$text" <<<"$screen" | head -1 | cut -d: -f1 || true)
   [ -n "$row" ] || e2e_fail "nothing to click: the screen does not show: $text"
   line=$(sed -n "${row}p" <<<"$screen")
   prefix=${line%%"$text"*}
