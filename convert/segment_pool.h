@@ -1,11 +1,11 @@
 #pragma once
 // Threads that convert the segments of a long document ahead of the page's own conversion,
 // each in a conversion context of its own (its own converter state, tables, file table and
-// effects) with its own view of the source. A segment is converted from its warm-up on, and
-// what it makes from its cut to the next is kept: the page takes it over when it reaches
-// that cut in the very state the segment started from, and converts the segment itself
-// otherwise. At most a few segments wait, so memory stays bounded however long the document
-// is.
+// effects) with its own view of the source. A segment is converted from its warm-up on (an
+// HTML segment's starts before its cut, a text segment's at it), and what it makes from its
+// cut to the next is kept: the page takes it over when it reaches that cut in the very state
+// the segment started from, and converts the segment itself otherwise. At most a few
+// segments wait, so memory stays bounded however long the document is.
 
 #include <condition_variable>
 #include <cstdint>
@@ -23,7 +23,7 @@
 
 // A segment converted ahead: the state it started from, the page lines it made (its links
 // numbered from 1, its lines counted from 1), their links and anchors, and the state at
-// its end.
+// its end (of an HTML segment; a text has no state that goes on over lines).
 struct Segment {
   bool usable = false;
   ParserState start;
