@@ -339,6 +339,37 @@ Error FileTable::Read(int number, std::size_t count, std::string& bytes) {
   return Error::None;
 }
 
+Error FileTable::Read(int number, std::size_t count, char* into, std::size_t& got) {
+  got = 0;
+  OpenFile* file = Get(number);
+  if (file == nullptr) return Error::BadFileNumber;
+  if (!file->canRead) return Error::BadFileMode;
+  Error error = file->Flush();
+  if (error != Error::None) return error;
+  if (std::size_t at = file->BufferedAt(); at != std::string::npos) {
+    got = std::min(count, file->readBuffer.size() - at);
+    std::copy_n(file->readBuffer.data() + at, got, into);
+    file->position += static_cast<std::int64_t>(got);
+  }
+  // A file read ahead takes its bytes from the reading thread.
+  if (file->readsAhead) {
+    std::string rest;
+    error = Read(number, count - got, rest);
+    std::copy(rest.begin(), rest.end(), into + got);
+    got += rest.size();
+    return error;
+  }
+  while (got < count) {
+    const ssize_t n = pread(file->fd, into + got, count - got, static_cast<off_t>(file->position));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrorFromErrno(errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+    file->position += n;
+  }
+  return Error::None;
+}
+
 Error FileTable::ReadAhead(int number) {
   OpenFile* file = Get(number);
   if (file == nullptr) return Error::BadFileNumber;

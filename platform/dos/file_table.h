@@ -82,6 +82,10 @@ class FileTable {
   Error Write(int number, std::string_view bytes);
   // Binary read of up to `count` bytes at the current position (fewer at the end).
   Error Read(int number, std::size_t count, std::string& bytes);
+  // The same into `into`, which has room for `count` bytes; `got` tells how many came. What
+  // the table's buffer does not hold is read straight from the file, in one host read where
+  // the host allows, so a large read costs no copy through the buffer.
+  Error Read(int number, std::size_t count, char* into, std::size_t& got);
 
   // From now on the file is read ahead on a thread of its own, for a reader that goes
   // through it from start to end (a read elsewhere restarts the reading ahead there). For
