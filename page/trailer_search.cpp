@@ -27,15 +27,15 @@ std::optional<std::int64_t> LastMarkerLine(std::string_view bytes, std::int64_t 
   const std::int64_t from = std::max(lo, start + 1) - 1 - start;
   const std::int64_t stop = hi - 1 - start;
   if (from < stop) {
+    // A line feed and marker that begin before `stop` end by here.
     const std::size_t end =
-        std::min(bytes.size(), static_cast<std::size_t>(stop) + kEndMarkerLength + 1);
+        std::min(bytes.size(), static_cast<std::size_t>(stop) + kEndMarkerLength);
     std::size_t at = static_cast<std::size_t>(from);
     while (at < end) {
       const void* hit =
           memmem(bytes.data() + at, end - at, kMarkerAfterBreak, kEndMarkerLength + 1);
       if (hit == nullptr) break;
       const auto found = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
-      if (found >= static_cast<std::size_t>(stop)) break;
       last = start + static_cast<std::int64_t>(found) + 1;
       at = found + 1;
     }
