@@ -21,20 +21,36 @@ void ApplyTrailer(Browser& b, Trailer&& t) {
   b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
 }
 
+// The trailer of the page file open as `number`; nullopt when its end marker or trailer is
+// missing or damaged.
+std::optional<Trailer> ReadPageTrailer(dos::FileTable& files, int number) {
+  if (auto marker = FindEndMarker(files, number)) return ReadTrailer(files, number, *marker);
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool IsSoundPageFile(Browser& b, const std::string& path) {
+  auto& files = b.dos.Files();
+  const int number = files.FreeFile();
+  if (number == 0 || b.dos.Open(number, path, dos::OpenMode::BinaryRead) != dos::Error::None)
+    return false;
+  const bool sound = ReadPageTrailer(files, number).has_value();
+  files.Close(number);
+  return sound;
+}
 
 bool LoadPageFile(Browser& b) {
   auto& files = b.dos.Files();
   const std::string& path = b.page.pageFile;
   int probe = files.FreeFile();
-  dos::Error error = probe == 0 ? dos::Error::TooManyFiles
-                                : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
+  dos::Error error =
+      probe == 0 ? dos::Error::TooManyFiles : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
   if (error != dos::Error::None) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;
   }
-  std::optional<Trailer> trailer;
-  if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
+  std::optional<Trailer> trailer = ReadPageTrailer(files, probe);
   if (!trailer) {
     files.Close(probe);
     b.forms->MsgBox(path + " is not a valid page file.", forms::kOkOnly, "");

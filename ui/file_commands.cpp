@@ -1,9 +1,12 @@
-// The File menu's commands that show another page: Open File and Browse Intranet.
+// The File menu's commands for the page: Open File and Browse Intranet show another one,
+// Stockpile Permanently keeps the one on screen.
 
 #include "core/browser.h"
 #include "core/navigate.h"
+#include "core/stockpile.h"
 #include "files/browse.h"
 #include "settings/first_page_dialog.h"
+#include "ui/main_window.h"
 #include "ui/open_dialog.h"
 #include "ui/qv.h"
 
@@ -17,6 +20,14 @@ void OpenFileCommand(Browser& b) {
   if (history.historyIndex >= 1) history.historyTop[history.historyIndex] = b.page.topLine;
   std::string target = Joined(directory, name);
   NavigateTo(b, target);
+}
+
+void StockpileCommand(Browser& b) {
+  forms::MenuItem& item = *b.frmDUZMain->mnuFPerm;
+  item.checked = true;
+  int answer = 0;
+  StockpileCurrentPage(b, answer);
+  item.checked = false;
 }
 
 void BrowseIntranetCommand(Browser& b) {

@@ -15,6 +15,7 @@ void ConnectMainWindow(Browser& b) {
   w.pctBack.onMouseWheel = [&b](int steps) { PageWheel(b, steps); };
   w.mnuFOpen->onClick = [&b] { OpenFileCommand(b); };
   w.mnuFBrowse->onClick = [&b] { BrowseIntranetCommand(b); };
+  w.mnuFPerm->onClick = [&b] { StockpileCommand(b); };
   w.mnuFExit->onClick = [&b] { ExitCommand(b); };
   w.mnuExit->onClick = [&b] { ExitCommand(b); };
   w.mnuHAbout->onClick = [&b] { ShowAbout(b); };
