@@ -3,8 +3,10 @@
 #include <ostream>
 
 #include "app/dump.h"
+#include "files/loop_files.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -29,6 +31,19 @@ const char kUsage[] =
 
 bool IsSwitch(const std::string& word) {
   return word.size() >= 3 && word[0] == '/' && (word[1] == 'U' || word[1] == 'u') && word[2] == '=';
+}
+
+// The wrapper's variables are for this program alone: taken out of the environment, so
+// that nothing it starts (a shell, a printer) mistakes itself for a round of the loop.
+void ReadLoopVariables(BrowserEnvironment& env) {
+  env.wrapped = host::Variable(kWrappedVariable).value_or("") == "1";
+  env.loopDir = host::Variable(kLoopDirVariable).value_or("");
+  const std::string descriptor = host::Variable(kLockDescriptorVariable).value_or("");
+  if (!descriptor.empty() && descriptor.size() <= 2 &&
+      descriptor.find_first_not_of("0123456789") == std::string::npos)
+    env.lockDescriptor = std::stoi(descriptor);
+  for (const char* name : {kWrappedVariable, kLoopDirVariable, kLockDescriptorVariable})
+    host::UnsetVariable(name);
 }
 
 }  // namespace
@@ -76,5 +91,6 @@ BrowserEnvironment HostBrowserEnvironment(const std::vector<std::string>& words)
   env.comspec = host::Variable("COMSPEC").value_or("");
   env.printerCommand = host::Variable("QUORVANE_PRINTER").value_or("");
   env.developmentEnvironment = host::Variable("QUORVANE_DEV").value_or("") == "1";
+  ReadLoopVariables(env);
   return env;
 }

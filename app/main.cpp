@@ -12,12 +12,13 @@
 #include "platform/console.h"
 #include "platform/forms/application.h"
 #include "platform/host.h"
+#include "platform/process.h"
 #include "platform/terminal/curses_terminal.h"
 
-int main(int argc, char** argv) {
-  std::vector<std::string> words(argv + 1, argv + argc);
-  if (auto code = RunOptionCommand(words, std::cout, std::cerr)) return *code;
+namespace {
 
+// Runs the browser; its exit code once the browser and the terminal are gone.
+int RunBrowser(const std::vector<std::string>& words) {
   // The terminal outlives the browser whose windows it shows.
   std::unique_ptr<forms::CursesTerminal> terminal;
   Browser b(HostBrowserEnvironment(words));
@@ -35,4 +36,16 @@ int main(int argc, char** argv) {
     return exit.code;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (auto code = RunOptionCommand(words, std::cout, std::cerr)) return *code;
+  const int code = RunBrowser(words);
+  // The wrapper tests for exactly 105: nothing that runs at exit (a sanitizer's leak report
+  // in a test build) may change it.
+  if (code == kLaunchExitCode) host::ExitNow(code);
+  return code;
 }

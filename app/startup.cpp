@@ -2,6 +2,7 @@
 
 #include "core/browser.h"
 #include "core/navigate.h"
+#include "files/browse.h"
 #include "platform/forms/application.h"
 #include "platform/forms/theme.h"
 #include "settings/qvstart.h"
@@ -23,12 +24,16 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   b.forms = std::make_unique<forms::Application>(startWindows());
   SetScreenColours(b);
   ReadDirectoryConfig(b);
-  // The wrapper of a plain start comes with the launch loop; until then a plain start goes
-  // straight on with the user's settings.
+  JoinLaunchLoop(b);
+  // A plain start hands over to the wrapper, which starts the program again under it.
+  if (storage.launchMode == 0) WriteWrapperBatch(b, b.environment.executablePath, storage.startArg);
   // The user's bookmarks and print commands go into the main window's menus, so the window
   // is made first; it is shown once the settings it shows are read.
   CreateMainWindow(b);
   LoadUserConfig(b, storage.startArg);
   b.frmDUZMain->Show();
-  if (storage.startArg != "[") NavigateTo(b, storage.startArg);
+  if (storage.startArg == "[")
+    ResumeBrowsing(b);
+  else
+    NavigateTo(b, storage.startArg);
 }

@@ -4,6 +4,7 @@
 #include "convert/progress.h"
 #include "platform/console.h"
 #include "platform/forms/application.h"
+#include "platform/loop_lock.h"
 #include "ui/main_window.h"
 
 Browser::Browser(BrowserEnvironment env)

@@ -10,9 +10,13 @@
 #include "page/page_tables.h"
 #include "platform/dos/dos_system.h"
 #include "platform/one_based.h"
+#include "platform/private_files.h"
 
 namespace forms {
 class Application;
+}
+namespace host {
+class LoopLock;
 }
 class Console;
 class MainWindow;
@@ -64,6 +68,16 @@ struct StorageState {
   int launchMode = 0;  // 0 plain start, -1 started by the wrapper, -99 development environment
 };
 
+// The launch loop of this run: where its files live, the lock that keeps other runs with
+// the same initials out of it, and where the registered applications' commands came from.
+struct LaunchLoopState {
+  std::string loopDir;  // host directory of the launch script, the position file and the lock
+  std::unique_ptr<host::LoopLock> lock;
+  std::string registryFile;   // DOS path of the configuration file the registry was read from
+  int registryFileCount = 0;  // applications 1 to this came from that file
+  host::FileTrust registryTrust = host::FileTrust::kTrusted;
+};
+
 struct Settings {
   int colorBackground = 3;
   int colorNormal = 0;
@@ -104,6 +118,12 @@ struct BrowserEnvironment {
   std::string comspec;         // COMSPEC
   std::string printerCommand;  // QUORVANE_PRINTER (UTF-8): the print command and its arguments
   bool developmentEnvironment = false;  // QUORVANE_DEV=1
+  // What the wrapper script gives each round of the launch loop: its marker
+  // (QUORVANE_WRAPPED=1), its host directory (QUORVANE_LOOP_DIR) and the descriptor of the
+  // loop's lock (QUORVANE_LOCK_FD, -1 when there is none).
+  bool wrapped = false;
+  std::string loopDir;
+  int lockDescriptor = -1;
 };
 
 struct Browser {
@@ -125,6 +145,7 @@ struct Browser {
   TempPageState tempPages;
   StorageState storage;
   Settings settings;
+  LaunchLoopState launch;
   TableOfContents contents;
   int changeTarget = 0;  // the colour the colours dialog edits, kept between its openings
   // The converter's state (convert/convert_state.h).

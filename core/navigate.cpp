@@ -58,6 +58,7 @@ class Navigation {
     b_.dos.Files().CloseAll();
     const Resolved resolved = ResolvePath(b_, path);
     if (resolved == Resolved::kFailed) return Fail();
+    if (resolved == Resolved::kFile && !OpensHere(path, params)) return Fail();
     const std::string pageFile = FindPageFile(b_, path);
     if (!EnterHistory(anchor.empty() ? path : path + "#" + anchor)) return Fail();
     if (!LoadOrBuild(pageFile, path, resolved == Resolved::kListing)) return Fail();
@@ -73,6 +74,22 @@ class Navigation {
   }
 
  private:
+  // A file that belongs to another program goes to it: false when the navigation ends here
+  // (the user cancelled, or the launch failed or was refused), true when the file is shown
+  // here (also after a launch that cannot happen in this run).
+  bool OpensHere(const std::string& path, const std::string& params) {
+    LaunchRequest launch;
+    launch.parameters = params;
+    switch (ChooseApplication(b_, path, launch)) {
+      case -99:
+        return false;
+      case -1:
+        return LaunchApplication(b_, launch);
+      default:
+        return true;
+    }
+  }
+
   // The new entry (or, in a history move, the entry moved to) gets the target.
   bool EnterHistory(const std::string& entry) {
     HistoryState& h = b_.history;

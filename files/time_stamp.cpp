@@ -10,7 +10,7 @@ void GetFileTimeStamp(Browser& b, const std::string& path, dos::DosTime& stamp) 
       files.TimeStamp(number, stamp) != dos::Error::None) {
     if (number != 0) files.Close(number);
     b.forms->MsgBox(path + " is locked or cannot be opened. Closing Quorvane.", forms::kOkOnly, "");
-    EndProgram(b);
+    EndProgram(b, kFailureExitCode);
   }
   files.Close(number);
 }

@@ -14,6 +14,9 @@ std::string WorkingDirectory();
 std::optional<std::string> Variable(const char* name);
 // Whether a host path names an existing regular file.
 bool IsRegularFile(const std::string& path);
+// Whether a host path names a program or script: a regular file with an execute bit, or
+// one whose first line begins with "#!".
+bool IsProgramFile(const std::string& path);
 // An absolute, normalised host path for a host path relative to the working directory.
 std::string Absolute(const std::string& path);
 

@@ -11,6 +11,14 @@ std::string UpperAscii(std::string text) {
   return text;
 }
 
+std::string WithoutControls(std::string value) {
+  for (char& c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) c = ' ';
+  }
+  return value;
+}
+
 double ReadNumber(const std::string& text) {
   std::size_t i = text.find_first_not_of(' ');
   if (i == std::string::npos) return 0;

@@ -13,6 +13,10 @@ struct Browser;
 // Upper case of the ASCII letters only, as DOS compares names and keys.
 std::string UpperAscii(std::string text);
 
+// The value with CR, LF, NUL and the other control characters (below 32, and 127) turned
+// into blanks, so that a value written into a line-based file stays on its own line.
+std::string WithoutControls(std::string value);
+
 // Reads a whole file under a shared lock, so a writer holding the exclusive lock is never
 // seen half-way. None on success.
 dos::Error ReadSharedBytes(Browser& b, const std::string& path, std::string& bytes);

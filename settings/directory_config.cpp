@@ -94,7 +94,7 @@ namespace {
 std::vector<std::string> DirectoryConfigLines(const StorageState& storage) {
   std::vector<std::string> lines;
   for (const DirectoryKey& entry : kDirectoryKeys)
-    lines.push_back(entry.key + storage.*entry.field);
+    lines.push_back(entry.key + WithoutControls(storage.*entry.field));
   return lines;
 }
 
@@ -108,7 +108,7 @@ bool WriteDirectoryConfig(Browser& b) {
 bool RecordStorageDirectory(Browser& b, int kind) {
   const DirectoryKey& entry = kDirectoryKeys[kind - 1];
   const std::string key = entry.key;
-  const std::string line = key + b.storage.*entry.field;
+  const std::string line = key + WithoutControls(b.storage.*entry.field);
   auto change = [&](std::vector<std::string>& lines) {
     // A file that has gone gets the whole layout, as a first start writes it.
     if (lines.empty()) lines = DirectoryConfigLines(b.storage);

@@ -5,7 +5,7 @@
 #include "platform/forms/application.h"
 #include "settings/qvstart.h"
 
-void EndProgram(Browser& b) {
+void EndProgram(Browser& b, int exitCode) {
   b.dos.Files().CloseAll();
   if (b.forms) b.forms->HideAll();
   const std::string rule = "  " + std::string(76, '-');
@@ -19,5 +19,5 @@ void EndProgram(Browser& b) {
     console.Print(rule);
     console.Print("");
   }
-  throw ProgramExit{0};
+  throw ProgramExit{exitCode};
 }

@@ -91,6 +91,9 @@ std::string AskAtLoginScreen(Browser& b) {
 
 void LoginUser(Browser& b) {
   ParseCommandTail(b);
+  // A round of the launch loop knows it by the wrapper's variable too, so it never writes
+  // a wrapper again even when the marker on its command line is lost.
+  if (b.environment.wrapped) b.storage.launchMode = -1;
   std::string& initials = b.storage.userInitials;
   if (!initials.empty()) return;
   initials = FileNameSafe(b.environment.userVariable);

@@ -36,8 +36,10 @@ bool RecordStorageDirectory(Browser& b, int kind);
 void RemoveLaunchFiles(Browser& b);
 
 // Closes every file, leaves the windowed display, prints the closing banner on the console
-// and ends the program with exit code 0 by throwing ProgramExit.
-[[noreturn]] void EndProgram(Browser& b);
+// and ends the program by throwing ProgramExit: with exit code 0 at a normal end, with
+// kFailureExitCode when a fatal error ("... Closing Quorvane.") or a refused start ends it.
+[[noreturn]] void EndProgram(Browser& b, int exitCode = 0);
+inline constexpr int kFailureExitCode = 1;
 
 // Reads the user's settings, bookmarks and applications, then replaces startArg by the
 // first page to show (unless it is "[", the return from a launched application, which the

@@ -3,6 +3,7 @@
 
 #include "core/browser.h"
 #include "core/cues.h"
+#include "files/browse.h"
 #include "platform/forms/application.h"
 #include "settings/config_menus.h"
 #include "settings/config_text.h"
@@ -38,6 +39,16 @@ void ApplyDefaults(Browser& b, Settings& s) {
   s.helpFile = DefaultHelpFile(b);
 }
 
+// Where the registered applications' commands were read from, and whether that file is
+// safe to run commands from (nobody but the user, or the administrator, can write it).
+void NoteRegistrySource(Browser& b, const std::string& path, int appCount) {
+  LaunchLoopState& loop = b.launch;
+  loop.registryFile = path;
+  loop.registryFileCount = appCount;
+  auto host = b.dos.HostPath(path);
+  loop.registryTrust = host ? host::TrustOfFile(*host) : host::FileTrust::kMissing;
+}
+
 }  // namespace
 
 void LoadUserConfig(Browser& b, std::string& startArg) {
@@ -50,13 +61,18 @@ void LoadUserConfig(Browser& b, std::string& startArg) {
   if (b.dos.FileExists(path) && ReadSharedLines(b, path, lines) == dos::Error::None) {
     config.settings.soundOn = 1;
     ReadUserConfigLines(lines, config);
+    NoteRegistrySource(b, path, config.settings.appCount);
   } else {
     ApplyDefaults(b, config.settings);
   }
   if (config.settings.helpFile.empty()) config.settings.helpFile = DefaultHelpFile(b);
   b.settings = config.settings;
   ShowConfiguredMenus(b, config);
-  if (startArg == "[") return;
+  if (startArg == "[") {
+    if (RestoreBrowsingState(b)) return;
+    b.forms->MsgBox("The previous session could not be restored", forms::kOkOnly, "");
+    startArg.clear();
+  }
   ChooseFirstPage(b, startArg);
 }
 

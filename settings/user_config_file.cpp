@@ -125,16 +125,8 @@ void TakeApplications(const NumberedItems& items, UserConfigFile& config) {
   }
 }
 
-// A value as one line of the file: a CR or LF in it (a page title, a host file name) would
-// end the line there and make the rest a line of its own, so it is written as a blank.
-std::string OneLine(std::string value) {
-  for (char& c : value)
-    if (c == '\r' || c == '\n') c = ' ';
-  return value;
-}
-
 std::string At(const OneBased<std::string>& items, int i) {
-  return i <= items.Count() ? OneLine(items[i]) : std::string();
+  return i <= items.Count() ? WithoutControls(items[i]) : std::string();
 }
 
 }  // namespace
@@ -158,8 +150,8 @@ std::vector<std::string> UserConfigLines(const UserConfigFile& config) {
   for (const ColourKey& colour : kColourKeys)
     lines.push_back(colour.key + std::to_string(s.*colour.field));
   lines.push_back("AUTOSTOCKPILE=" + std::to_string(s.autoStockpile));
-  lines.push_back("STARTFILE=" + OneLine(s.startFile));
-  lines.push_back("HELPFILE=" + OneLine(s.helpFile));
+  lines.push_back("STARTFILE=" + WithoutControls(s.startFile));
+  lines.push_back("HELPFILE=" + WithoutControls(s.helpFile));
   if (config.printCommandsShown) lines.push_back("PRINTERON=1");
   if (s.soundOn == 0) lines.push_back("SOUNDON=0");
   for (int i = 1; i <= s.bookmarkCount; ++i) {

@@ -20,5 +20,6 @@ struct UserConfigFile {
 // bookmark without a name is captioned with its address).
 void ReadUserConfigLines(const std::vector<std::string>& lines, UserConfigFile& config);
 
-// The file's lines in the fixed order.
+// The file's lines in the fixed order. Control characters in values are written as blanks,
+// so a bookmark's title holding a line break cannot add a line (a key of its own).
 std::vector<std::string> UserConfigLines(const UserConfigFile& config);

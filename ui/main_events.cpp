@@ -1,6 +1,7 @@
 #include "core/browser.h"
 #include "core/renderer.h"
 #include "platform/forms/application.h"
+#include "settings/application_dialogs.h"
 #include "settings/qvstart.h"
 #include "ui/main_window.h"
 #include "ui/qv.h"
@@ -21,6 +22,10 @@ void ConnectMainWindow(Browser& b) {
   w.mnuHAbout->onClick = [&b] { ShowAbout(b); };
   w.mnuFSFStart->onClick = [&b] { SetupStartFile(b); };
   w.mnuFSFHelp->onClick = [&b] { SetupHelpFile(b); };
+  w.mnuFApp->onClick = [&b] {
+    int added = 0;
+    AddApplication(b, added, "");
+  };
   w.mnuFSSNone->onClick = [&b] { SetStockpileMode(b, 0); };
   w.mnuFSSSelect->onClick = [&b] { SetStockpileMode(b, 1); };
   w.mnuFSSAll->onClick = [&b] { SetStockpileMode(b, 2); };

@@ -33,7 +33,7 @@ Error ReadAll(int fd, std::string& bytes) {
   }
 }
 
-Error WriteAll(int fd, const std::string& bytes) {
+Error WriteAll(int fd, std::string_view bytes) {
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
@@ -43,16 +43,17 @@ Error WriteAll(int fd, const std::string& bytes) {
   return Error::None;
 }
 
-// Writes the bytes into a new scratch file in the file's directory, flushed to the disk, and
-// renames it over the file. The scratch file goes again when anything fails.
-Error PutInPlace(const std::string& path, const std::string& bytes, mode_t mode) {
+}  // namespace
+
+Error PutInPlace(const std::string& path, std::string_view bytes, unsigned mode) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = path.substr(0, slash + 1);
   // A hidden name, so that listings do not show a scratch file left by a crash.
   std::string scratch = folder + "." + path.substr(slash + 1) + "-XXXXXX";
   Descriptor out{mkostemp(scratch.data(), O_CLOEXEC)};
   if (out.fd < 0) return ErrorForPath(errno, scratch);
-  Error error = fchmod(out.fd, mode) == 0 ? Error::None : ErrorFromErrno(errno);
+  Error error =
+      fchmod(out.fd, static_cast<mode_t>(mode)) == 0 ? Error::None : ErrorFromErrno(errno);
   if (error == Error::None) error = WriteAll(out.fd, bytes);
   if (error == Error::None && fsync(out.fd) != 0) error = ErrorFromErrno(errno);
   const int closed = close(out.fd);
@@ -70,8 +71,6 @@ Error PutInPlace(const std::string& path, const std::string& bytes, mode_t mode)
   if (directory.fd >= 0) fsync(directory.fd);
   return Error::None;
 }
-
-}  // namespace
 
 Error ReplaceHostFile(const std::string& hostPath, const Rewrite& rewrite, unsigned newMode) {
   Descriptor held;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/dos/dos_error.h"
 
@@ -20,5 +21,11 @@ using Rewrite = std::function<Error(const std::string& current, std::string& rep
 // directory would let it be replaced. On any failure the old file is left as it was (and a
 // file that did not exist before is not left behind).
 Error ReplaceHostFile(const std::string& hostPath, const Rewrite& rewrite, unsigned newMode);
+
+// Writes the bytes into a new scratch file in the file's directory with the permission bits
+// `mode`, flushed to the disk, and renames it over the file: whatever the name held (a
+// symbolic link too) is replaced, never written through. The scratch file goes again when
+// anything fails.
+Error PutInPlace(const std::string& hostPath, std::string_view bytes, unsigned mode);
 
 }  // namespace dos

@@ -53,8 +53,11 @@ class Application {
 
   // A message box: CP437 text (CR LF breaks a line, long lines wrap), buttons kOkOnly,
   // kYesNo or kYesNoCancel, an empty title gives the default title. Returns kAnswerOk,
-  // kAnswerYes, kAnswerNo or kAnswerCancel.
-  int MsgBox(std::string_view text, int buttons = kOkOnly, std::string_view title = {});
+  // kAnswerYes, kAnswerNo or kAnswerCancel. `defaultAnswer` names the button that has the
+  // focus and answers Enter (kAnswerNo for a question whose safe answer is No); 0, or an
+  // answer the box does not offer, leaves it on the first button.
+  int MsgBox(std::string_view text, int buttons = kOkOnly, std::string_view title = {},
+             int defaultAnswer = 0);
   // An input box with a prompt, a title (empty: the default title) and a preset answer;
   // returns the text typed, empty when cancelled.
   std::string InputBox(std::string_view prompt, std::string_view title = {},

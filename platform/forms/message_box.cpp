@@ -30,7 +30,8 @@ std::vector<Choice> ChoicesFor(int buttons) {
 }
 }  // namespace
 
-int Application::MsgBox(std::string_view text, int buttons, std::string_view title) {
+int Application::MsgBox(std::string_view text, int buttons, std::string_view title,
+                        int defaultAnswer) {
   std::vector<Choice> choices = ChoicesFor(buttons);
   Form box(*this, "MsgBox");
   box.caption = title.empty() ? std::string(kDefaultTitle) : std::string(title);
@@ -56,6 +57,7 @@ int Application::MsgBox(std::string_view text, int buttons, std::string_view tit
 
   int answer = 0;
   std::vector<Button*> row;
+  Button* preferred = nullptr;
   int col = 1 + (inner - buttonsWidth) / 2;
   for (const Choice& choice : choices) {
     Button& button =
@@ -71,8 +73,9 @@ int Application::MsgBox(std::string_view text, int buttons, std::string_view tit
     };
     col += width + 2;
     row.push_back(&button);
+    if (value == defaultAnswer) preferred = &button;
   }
-  box.defaultButton = row.front();
+  box.defaultButton = preferred ? preferred : row.front();
   if (buttons == kYesNoCancel) box.cancelButton = row.back();
   if (buttons == kOkOnly || ChoicesFor(buttons).size() == 1) box.cancelButton = row.front();
   // The buttons' letters answer at once, with or without Alt; arrows move between them.
@@ -97,6 +100,8 @@ int Application::MsgBox(std::string_view text, int buttons, std::string_view tit
     }
     return false;
   };
+  box.Show();
+  box.defaultButton->SetFocus();
   box.ShowModal();
   box.Unload();
   return answer != 0 ? answer : (buttons == kYesNoCancel ? kAnswerCancel : choices.back().answer);

@@ -167,9 +167,10 @@ TEST(NavigateTo, EveryFailurePutsBackWhatWasOnScreen) {
   const Failure failures[] = {
       {"empty file", "empty.htm", {enter}, "This file has no readable characters"},
       // (The message box shows the rest of the text on its next row.)
+      // (The chooser comes first for an extension no rule knows: Enter shows it here.)
       {"binary file",
        "binary.bin",
-       {enter},
+       {enter, enter},
        "D:\\binary.bin appears to be a binary file, not an HTML/Text"},
       {"directory that is not there",
        "\xB5"
@@ -231,6 +232,8 @@ TEST(NavigateTo, TempDirHoldsOnlyTheUsersPageFilesAfterFailures) {
   StartOnTwoPages(n);
   for (const char* target : {"empty.htm", "binary.bin"}) {
     n.t.terminal.Char(forms::kAsciiEnter);
+    // The chooser of an extension no rule knows: Enter shows the file here.
+    if (std::string(target) == "binary.bin") n.t.terminal.Char(forms::kAsciiEnter);
     n.Go(target);
   }
   EXPECT_EQ(n.TempFiles(), (std::vector<std::string>{"qv$ABC.1", "qv$ABC.2"}));

@@ -211,7 +211,12 @@ TEST(GetFileTimeStamp, AFileThatCannotBeOpenedEndsTheProgram) {
   t.b->console = std::move(console);
   t.terminal.Char(13);  // answers the message
   dos::DosTime stamp;
-  EXPECT_THROW(GetFileTimeStamp(*t.b, t.Dos("qv$AB.7"), stamp), ProgramExit);
+  try {
+    GetFileTimeStamp(*t.b, t.Dos("qv$AB.7"), stamp);
+    FAIL() << "the program went on";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, kFailureExitCode);  // a fatal end is no normal end
+  }
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
   EXPECT_EQ(t.b->dos.Files().OpenCount(), 0);
   EXPECT_TRUE(t.terminal.Suspended());  // the windows gave the screen back

@@ -61,6 +61,31 @@ TEST_F(MessageBoxTest, EscDoesNotAnswerAYesNoQuestion) {
   EXPECT_EQ(app.MsgBox("Make a table of contents?", kYesNo, ""), kAnswerNo);
 }
 
+// A question whose safe answer is No: Enter answers No, the letters and the arrows still
+// reach Yes, and an answer the box does not offer leaves the first button the default.
+TEST_F(MessageBoxTest, ADefaultAnswerTakesEnter) {
+  struct Case {
+    int buttons;
+    int defaultAnswer;
+    std::vector<Event> keys;
+    int answer;
+  } cases[] = {
+      {kYesNo, kAnswerNo, {Event::Char(kAsciiEnter)}, kAnswerNo},
+      {kYesNo, kAnswerNo, {Event::Char(' ')}, kAnswerNo},
+      {kYesNo, kAnswerNo, {Event::Char('y')}, kAnswerYes},
+      {kYesNo, kAnswerNo, {Event::Key(kKeyLeft), Event::Char(kAsciiEnter)}, kAnswerYes},
+      {kYesNoCancel, kAnswerNo, {Event::Char(kAsciiEnter)}, kAnswerNo},
+      {kYesNo, kAnswerCancel, {Event::Char(kAsciiEnter)}, kAnswerYes},
+      {kYesNo, 0, {Event::Char(kAsciiEnter)}, kAnswerYes},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    for (const Event& e : c.keys) terminal.Push(e);
+    EXPECT_EQ(app.MsgBox("Run it?", c.buttons, "", c.defaultAnswer), c.answer) << "case " << n;
+    ++n;
+  }
+}
+
 TEST_F(MessageBoxTest, AnswersByMouse) {
   terminal.Click(0, 0);  // outside the box: nothing happens
   terminal.Then([&] { terminal.ClickText("[ No ]"); });

@@ -71,7 +71,9 @@ TEST(AddBookmark, ASaveThatFailsKeepsTheFileAndTheBookmark) {
   CommandBrowser t;
   const std::string old = "BGCOLOR=1\r\nBOOKMARKNAME1=Old\r\nBOOKMARKURL1=D:\\OLD.HTM\r\n";
   const fs::path file = t.dir.Write("CFG/qv-AB.cfg", old);
-  std::string startArg = "[";
+  // A start argument naming an existing page ends the first-page choice at once.
+  t.dir.Write("start.htm", "<HTML>");
+  std::string startArg = "D:\\start.htm";
   LoadUserConfig(*t, startArg);
   t.ShowPage(PageFixture::Numbered(3));
   testing_support::RunAsUnprivilegedUser(t.dir.Path(), [&] {

@@ -47,6 +47,22 @@ TEST(RemoveLaunchFiles, DeletesOnlyTheUsersTemporaryFiles) {
     EXPECT_TRUE(std::filesystem::exists(t.dir.Path() / "tmp" / name)) << name;
 }
 
+TEST(RemoveLaunchFiles, AlsoClearsTheLaunchLoopsOwnDirectory) {
+  SettingsBrowser t;
+  for (const char* name : {"qv$AB.bat", "qv$AB.POS", "QV0AB.BAT", "QV0AB.LCK", "qv$AB.1"})
+    t.dir.Write(std::string("loop/") + name, "x");
+  std::filesystem::create_directory(t.dir.Path() / "now");
+  t.b->storage.tempDir = t.Dos("now");
+  t.b->storage.userInitials = "AB";
+  t.b->launch.loopDir = (t.dir.Path() / "loop").string();
+  RemoveLaunchFiles(*t.b);
+  for (const char* name : {"qv$AB.bat", "qv$AB.POS"})
+    EXPECT_FALSE(std::filesystem::exists(t.dir.Path() / "loop" / name)) << name;
+  // The wrapper, the lock and whatever page files the loop's directory holds stay.
+  for (const char* name : {"QV0AB.BAT", "QV0AB.LCK", "qv$AB.1"})
+    EXPECT_TRUE(std::filesystem::exists(t.dir.Path() / "loop" / name)) << name;
+}
+
 TEST(RemoveLaunchFiles, NothingToRemoveIsFine) {
   SettingsBrowser t;
   t.b->storage.tempDir = t.Dos();

@@ -12,6 +12,15 @@
 #include "tests/support/recording_terminal.h"
 #include "tests/support/test_support.h"
 
+// Registers an application as the Add Applications dialog would.
+inline void RegisterApplication(Settings& s, const std::string& title, const std::string& command,
+                                const std::string& ext) {
+  ++s.appCount;
+  s.appTitle.Append(title);
+  s.appName.Append(command);
+  s.appExt.Append(ext);
+}
+
 struct SettingsBrowser {
   explicit SettingsBrowser(BrowserEnvironment environment = {},
                            std::vector<std::string> typed = {}) {

@@ -158,6 +158,25 @@ TEST(UserConfigFile, WritesTheFixedOrder) {
                                       "APPTITLE1=T", "APPNAME1=N", "APPEXT1=E"}));
 }
 
+// A value holding a line break (a page title bookmarked, a typed command) cannot add a key.
+TEST(UserConfigFile, ControlCharactersInValuesAreWrittenAsBlanks) {
+  UserConfigFile c;
+  c.settings.helpFile = "C:\\HELP.HTM\r\nAPPNAME1=evil";
+  c.settings.bookmarkCount = 1;
+  c.settings.bookmarkUrl.Append(std::string("C:\\A\0.HTM", 9));
+  c.bookmarkName.Append("Title\nSTARTFILE=C:\\EVIL.HTM");
+  c.settings.appCount = 1;
+  c.settings.appTitle.Append("T\t1");
+  c.settings.appName.Append("run\x7f");
+  c.settings.appExt.Append(".X\r");
+  const std::vector<std::string> lines = UserConfigLines(c);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.end()),
+            (std::vector<std::string>{"HELPFILE=C:\\HELP.HTM  APPNAME1=evil", "SOUNDON=0",
+                                      "BOOKMARKNAME1=Title STARTFILE=C:\\EVIL.HTM",
+                                      "BOOKMARKURL1=C:\\A .HTM", "APPTITLE1=T 1", "APPNAME1=run ",
+                                      "APPEXT1=.X "}));
+}
+
 TEST(UserConfigFile, WrittenLinesReadBackToTheSameSettings) {
   UserConfigFile written = Read({
       "BGCOLOR=1",

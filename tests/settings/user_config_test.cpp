@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -23,10 +24,13 @@ struct UserBrowser : SettingsBrowser {
     WithForms();
     CreateMainWindow(*b);
   }
+  // Loads with a start argument that names an existing page, so the first-page choice
+  // ends at once.
   void Load() {
-    std::string startArg = "[";
+    dir.Write("start.htm", "<HTML>");
+    std::string startArg = Dos("start.htm");
     LoadUserConfig(*b, startArg);
-    EXPECT_EQ(startArg, "[");
+    EXPECT_EQ(startArg, Dos("start.htm"));
   }
   std::string UserFile() const { return ReadFileBytes(dir.Path() / "CFG/qv-AB.cfg"); }
   MainWindow& Window() { return *b->frmDUZMain; }
@@ -110,6 +114,31 @@ TEST(LoadUserConfig, NoBookmarksLeaveThePagesMenuAlone) {
   t.Load();
   EXPECT_EQ(t.Window().mnuPSep1->visible, separator);
   EXPECT_FALSE(t.Window().mnuFPrint->visible);
+}
+
+// Where the registered applications came from, and whether that file may be trusted with
+// the commands they run: the launch refuses those of a file that others can change.
+TEST(LoadUserConfig, NotesWhetherTheApplicationsFileCanBeTrusted) {
+  struct Case {
+    const char* file;
+    int mode;
+    host::FileTrust trust;
+  } cases[] = {
+      {"CFG/qv-AB.cfg", 0600, host::FileTrust::kTrusted},
+      {"CFG/qv-AB.cfg", 0664, host::FileTrust::kWritableByOthers},
+      {"QV/qv000.cfg", 0644, host::FileTrust::kTrusted},
+      {"QV/qv000.cfg", 0666, host::FileTrust::kWritableByOthers},
+  };
+  for (const Case& c : cases) {
+    UserBrowser t;
+    const auto path = t.dir.Write(c.file, "APPTITLE1=A\r\nAPPNAME1=a\r\nAPPTITLE2=B\r\nAPPNAME2=b\r\n");
+    chmod(path.c_str(), static_cast<mode_t>(c.mode));
+    t.Load();
+    const LaunchLoopState& loop = t.b->launch;
+    EXPECT_EQ(loop.registryFile, t.Dos(c.file));
+    EXPECT_EQ(loop.registryFileCount, 2) << c.file;
+    EXPECT_EQ(loop.registryTrust, c.trust) << c.file << " " << c.mode;
+  }
 }
 
 TEST(SaveUserConfig, AWrittenFileReadsBackToTheSameSettings) {

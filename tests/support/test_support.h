@@ -45,6 +45,14 @@ class ScratchTmpDir {
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+// Runs `body` in a child process (a fork of the test) and returns its exit status: what
+// `body` returned, 128 + the signal when a signal ended it. For what must not happen in the
+// test process itself: replacing the program, ending it, dropping privileges.
+int StatusInChild(const std::function<int()>& body);
+
+// The user id that stands for another user (nobody).
+inline constexpr unsigned kOtherUser = 65534;
+
 // The visible text of a page line: its codes left out.
 std::string VisibleText(std::string_view line);
 
