@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,4 +87,16 @@ inline double MedianMicroseconds(int runs, const std::function<void()>& work) {
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// A benchmark's own directory below the output directory, made afresh with TEMP in it.
+inline std::filesystem::path FreshBenchDirectory(const char* out, const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::absolute(std::filesystem::path(out) / name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "TEMP");
+  return dir;
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
 }

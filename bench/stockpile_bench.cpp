@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,10 +30,6 @@ double CommandMilliseconds(const std::string& timedRun, const std::string& comma
   if (pipe == nullptr || std::fscanf(pipe, "%lf", &seconds) != 1) seconds = 0;
   if (pipe != nullptr) pclose(pipe);
   return seconds * 1000;
-}
-
-void Write(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // A full index: 999 records of other pages, and `last` as the source of the 999th.
@@ -69,13 +64,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: stockpile_bench OUT_DIR TIMED_RUN\n");
     return 2;
   }
-  const fs::path dir = fs::absolute(fs::path(argv[1]) / "stockpile");
+  const fs::path dir = FreshBenchDirectory(argv[1], "stockpile");
   const std::string timedRun = argv[2];
-  fs::remove_all(dir);
-  fs::create_directories(dir / "TEMP");
   fs::create_directories(dir / "PERM");
   fs::permissions(dir, fs::perms(0755));
-  Write(dir / "page.htm", "<HTML><HEAD><TITLE>Page</TITLE></HEAD><BODY>A page</BODY></HTML>\n");
+  WriteBytes(dir / "page.htm",
+             "<HTML><HEAD><TITLE>Page</TITLE></HEAD><BODY>A page</BODY></HTML>\n");
 
   BenchBrowser bench(dir);
   Browser& b = bench.b;
@@ -90,11 +84,11 @@ int main(int argc, char** argv) {
   std::string target = source;
   NavigateTo(b, target);
   auto lookUp = [&] { return MedianMicroseconds(2001, [&] { FindPageFile(b, source); }); };
-  Write(dir / "PERM/QVPF.LST", "");
+  WriteBytes(dir / "PERM/QVPF.LST", "");
   const double empty = lookUp();
-  Write(dir / "PERM/QVPF.LST", FullIndex("D:\\ELSEWHERE.HTM"));
+  WriteBytes(dir / "PERM/QVPF.LST", FullIndex("D:\\ELSEWHERE.HTM"));
   const double missed = lookUp();
-  Write(dir / "PERM/QVPF.LST", FullIndex(source));
+  WriteBytes(dir / "PERM/QVPF.LST", FullIndex(source));
   fs::copy_file(dir / "TEMP/qv$BN.1", dir / "PERM/qvpf.999");
   const double found = lookUp();
   if (FindPageFile(b, source) != "D:\\PERM\\qvpf.999") {

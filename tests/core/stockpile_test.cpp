@@ -275,14 +275,19 @@ TEST(StockpileStep, ANameTakenWithoutARecordIsPassedOver) {
   EXPECT_EQ(site.Records().back().fileName, "qvpf.3");
 }
 
+// A site whose page `relative` a first user has stockpiled, as qvpf.1.
+void StockpileFirst(const Installation& site, const std::string& relative) {
+  site.Page(relative, "Page A");
+  User first(site, "ABC", 2);
+  first.Go(relative);
+  first.Leave();
+}
+
 TEST(StockpileLookup, ADamagedOrDeletedCopyIsBuiltAgainUnderItsName) {
   for (const std::string damage : {"truncated", "garbage", "deleted"}) {
     SCOPED_TRACE(damage);
     Installation site;
-    site.Page("a.htm", "Page A");
-    User first(site, "ABC", 2);
-    first.Go("a.htm");
-    first.Leave();
+    StockpileFirst(site, "a.htm");
     const std::string sound = ReadFileBytes(site.Perm("qvpf.1"));
     if (damage == "truncated") fs::resize_file(site.Perm("qvpf.1"), sound.size() / 2);
     if (damage == "garbage") site.root.Write("PERM/qvpf.1", "<[{--EOF--}]>\r\nTitle: x\r\n");
@@ -304,10 +309,7 @@ TEST(StockpileLookup, ACopyThatTheUserMayNotUseOrRebuildGivesWayToATemporaryPage
   for (const std::string kind : {"unreadable", "older"}) {
     SCOPED_TRACE(kind);
     Installation site;
-    site.Page("site/a.htm", "Page A");
-    User maker(site, "ABC", 2);
-    maker.Go("site/a.htm");
-    maker.Leave();
+    StockpileFirst(site, "site/a.htm");
     // The copy belongs to root in the sticky PERM; the user is somebody else.
     if (kind == "unreadable") fs::permissions(site.Perm("qvpf.1"), fs::perms(0600));
     if (kind == "older") {
