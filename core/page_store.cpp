@@ -44,8 +44,8 @@ bool LoadPageFile(Browser& b) {
   auto& files = b.dos.Files();
   const std::string& path = b.page.pageFile;
   int probe = files.FreeFile();
-  dos::Error error =
-      probe == 0 ? dos::Error::TooManyFiles : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
+  dos::Error error = probe == 0 ? dos::Error::TooManyFiles
+                                : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
   if (error != dos::Error::None) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;

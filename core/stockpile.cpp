@@ -73,7 +73,7 @@ void StockpileCurrentPage(Browser& b, int& answer) {
   if (!command && mode == kNever) return;
   const std::string source = SourceOfPage(b);
   dos::ReadAccess access;
-  // Asked first, so that the question is never put for a page that cannot be copied.
+  // Checked first, so that the question is never put for a page that cannot be copied.
   if (const std::string obstacle = Obstacle(b, source, access); !obstacle.empty()) {
     if (command) Refuse(b, obstacle);
     return;

@@ -1,7 +1,8 @@
 #include "core/stockpile_copy.h"
 
+#include <algorithm>
+
 #include "core/browser.h"
-#include "core/stockpile.h"
 #include "page/trailer.h"
 #include "platform/dos/dos_names.h"
 
