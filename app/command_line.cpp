@@ -48,7 +48,8 @@ void ReadLoopVariables(BrowserEnvironment& env) {
 
 }  // namespace
 
-std::optional<int> RunOptionCommand(const std::vector<std::string>& words, std::ostream& out,
+std::optional<int> RunOptionCommand(const std::vector<std::string>& words,
+                                    const BrowserEnvironment& environment, std::ostream& out,
                                     std::ostream& err) {
   if (words.empty() || words[0].rfind("--", 0) != 0) return std::nullopt;
   const std::string& command = words[0];
@@ -60,7 +61,8 @@ std::optional<int> RunOptionCommand(const std::vector<std::string>& words, std::
     out << "quorvane " << QV_VERSION << "\n";
     return 0;
   }
-  if (command == "--dump" || command == "--page") return RunDumpCommand(words, out, err);
+  if (command == "--dump" || command == "--page")
+    return RunDumpCommand(words, environment, out, err);
   err << "quorvane: unknown option " << command << "\n" << kUsage;
   return 1;
 }
@@ -91,6 +93,7 @@ BrowserEnvironment HostBrowserEnvironment(const std::vector<std::string>& words)
   env.comspec = host::Variable("COMSPEC").value_or("");
   env.printerCommand = host::Variable("QUORVANE_PRINTER").value_or("");
   env.developmentEnvironment = host::Variable("QUORVANE_DEV").value_or("") == "1";
+  env.processorCount = host::ProcessorCount();
   ReadLoopVariables(env);
   return env;
 }

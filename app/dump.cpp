@@ -3,7 +3,6 @@
 #include <ostream>
 #include <random>
 
-#include "app/command_line.h"
 #include "app/print_thread.h"
 #include "convert/convert_state.h"
 #include "convert/htmparse.h"
@@ -39,13 +38,14 @@ void PrintPageFile(Browser& b, std::ostream& out) {
 
 }  // namespace
 
-int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunDumpCommand(const std::vector<std::string>& args, const BrowserEnvironment& environment,
+                   std::ostream& out, std::ostream& err) {
   if (args.size() != 2 || (args[0] != "--dump" && args[0] != "--page")) {
     err << "usage: quorvane --dump FILE | --page FILE\n";
     return 1;
   }
   // No windows: the converter's messages go to `err`.
-  Browser b(HostBrowserEnvironment({}));
+  Browser b(environment);
   b.convert.showProgress = false;
   b.convert.messageSink = &err;
 

@@ -18,10 +18,10 @@
 namespace {
 
 // Runs the browser; its exit code once the browser and the terminal are gone.
-int RunBrowser(const std::vector<std::string>& words) {
+int RunBrowser(const BrowserEnvironment& environment) {
   // The terminal outlives the browser whose windows it shows.
   std::unique_ptr<forms::CursesTerminal> terminal;
-  Browser b(HostBrowserEnvironment(words));
+  Browser b(environment);
   b.console = std::make_unique<StandardConsole>(std::cin, std::cout);
   auto startWindows = [&terminal]() -> forms::Terminal& {
     auto escDelay = host::Variable("ESCDELAY");
@@ -42,8 +42,9 @@ int RunBrowser(const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
-  if (auto code = RunOptionCommand(words, std::cout, std::cerr)) return *code;
-  const int code = RunBrowser(words);
+  const BrowserEnvironment environment = HostBrowserEnvironment(words);
+  if (auto code = RunOptionCommand(words, environment, std::cout, std::cerr)) return *code;
+  const int code = RunBrowser(environment);
   // The wrapper tests for exactly 105: nothing that runs at exit (a sanitizer's leak report
   // in a test build) may change it.
   if (code == kLaunchExitCode) host::ExitNow(code);

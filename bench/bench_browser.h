@@ -17,6 +17,7 @@
 #include "core/renderer.h"
 #include "page/page_file.h"
 #include "platform/forms/application.h"
+#include "platform/host.h"
 #include "platform/terminal/headless_terminal.h"
 #include "ui/main_window.h"
 
@@ -44,6 +45,8 @@ struct BenchBrowser {
     BrowserEnvironment environment;
     environment.drives = dos::DriveTable::FromVariable("D=" + dir.string());
     environment.hostWorkingDirectory = dir.string();
+    // As fast as the program itself on this machine: the host's processors.
+    environment.processorCount = host::ProcessorCount();
     return environment;
   }
 
@@ -72,8 +75,9 @@ inline void WriteNumberedPage(Browser& b, const std::string& dosPath, int lines)
   }
   page.pageLineCount = lines;
   page.pageMaxWidth = 78;
+  page.pageTitle = "Benchmark page";
   LinkRecord noLinks;
-  WriteTrailerLines(files, 1, "Benchmark page", page, noLinks);
+  WriteTrailerLines(files, 1, page, noLinks);
 }
 
 // The median of `runs` runs of `work`, in microseconds.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/dump.h"
 #include "bench/bench_browser.h"
 #include "core/browser.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
 
   std::ostringstream sink;
   const std::vector<std::string> dump = {"--dump", (dir / "small.htm").string()};
+  const BrowserEnvironment host = HostBrowserEnvironment(dump);
   // Rounds that take each figure in turn, so that the machine's load weighs on all alike.
   std::vector<double> first, again, dumped, large, listing, ls;
   go("D:\\small.htm");
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
     again.push_back(Milliseconds([&] { go("D:\\other.htm"); }, [&] { go("D:\\small.htm"); }));
     dumped.push_back(Milliseconds(nothing, [&] {
       sink.str("");
-      RunDumpCommand(dump, sink, sink);
+      RunDumpCommand(dump, host, sink, sink);
     }));
     if (round % 6 != 0) continue;
     large.push_back(Milliseconds(forget, [&] { go("D:\\large.htm"); }));

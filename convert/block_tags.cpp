@@ -5,7 +5,6 @@
 
 #include "convert/convert_util.h"
 #include "convert/tags.h"
-#include "core/browser.h"
 
 namespace {
 
@@ -46,12 +45,12 @@ void RuleTag(Scanner& sc) {
   length = std::clamp(length, 0, std::max(0, s.width - 1));
   std::string codes = std::move(s.line);
   const bool lineCodes = s.lineCodes;
-  if (!codes.empty()) MoveLinksAndAnchors(sc.b, codes, sc.b.convert.outputLineCount + 1, 1, true);
+  if (!codes.empty()) MoveLinksAndAnchors(sc.cx, codes, sc.cx.convert.outputLineCount + 1, 1, true);
   s.line.clear();
   s.lineCodes = false;
   for (int i = 0; i < length; ++i) s.line += '\xC4';
   s.lineLength = length;
-  OutputLine(sc.b, s, sc.output);
+  OutputLine(sc.cx, s, sc.output);
   s.line = std::move(codes);
   s.lineCodes = lineCodes;
   s.alignment = previousAlignment;
@@ -141,7 +140,7 @@ void LineBreakTag(Scanner& sc) {
   ParserState& s = sc.s;
   // A break right after white space with nothing on the new line yet is ignored.
   if (!s.whiteSpace || sc.runWasPending || !s.line.empty() || s.lineLength != 0) {
-    OutputLine(sc.b, s, sc.output);
+    OutputLine(sc.cx, s, sc.output);
     sc.runEnded = true;
     s.whiteSpace = false;
   }
@@ -151,7 +150,7 @@ void BlockTag(Scanner& sc) {
   ParserState& s = sc.s;
   const std::string_view name = sc.tagName;
   if (std::string_view(sc.tagText) == "</ADDRESS>") PopColour(sc);
-  if (s.lineLength != 0) OutputLine(sc.b, s, sc.output);
+  if (s.lineLength != 0) OutputLine(sc.cx, s, sc.output);
   UndoLooseDefinition(s);
   if (name == "<CENTER>") {
     s.centreAlignment = s.alignment;
@@ -177,10 +176,10 @@ void HeadingTag(Scanner& sc) {
   ParserState& s = sc.s;
   const std::string_view name = sc.tagName;
   if (s.lineLength != 0) {
-    OutputLine(sc.b, s, sc.output);
-    BlankLine(sc.b, s, sc.output);
+    OutputLine(sc.cx, s, sc.output);
+    BlankLine(sc.cx, s, sc.output);
   } else if (s.lastLineLength != 0) {
-    BlankLine(sc.b, s, sc.output);
+    BlankLine(sc.cx, s, sc.output);
     s.lastLineLength = 0;
   }
   UndoLooseDefinition(s);
@@ -189,7 +188,7 @@ void HeadingTag(Scanner& sc) {
     s.alignment = AlignmentOf(sc);
     PushColour(sc, name[2] - '0');
   } else if (name == "<BLOCKQUOTE>") {
-    if (sc.b.convert.tableActive == -1) {
+    if (sc.cx.convert.tableActive == -1) {
       s.indent = kListIndent;
       s.quoteIndent = kListIndent;
     } else {
@@ -207,7 +206,7 @@ void ParagraphTag(Scanner& sc) {
   const std::string_view name = sc.tagName;
   const bool closingHeading = name.size() == 5 && name[2] == 'H';
   if (closingHeading && s.colour != 0) PopColour(sc);
-  if (s.lineLength != 0) OutputLine(sc.b, s, sc.output);
+  if (s.lineLength != 0) OutputLine(sc.cx, s, sc.output);
   UndoLooseDefinition(s);
   if (name == "<P>") {
     s.alignment = AlignmentOf(sc);
@@ -218,8 +217,8 @@ void ParagraphTag(Scanner& sc) {
   } else if (name == "</P>") {
     s.alignment = 0;
   } else if (name == "</BLOCKQUOTE>") {
-    OutputLine(sc.b, s, sc.output);
-    if (sc.b.convert.tableActive == -1) {
+    OutputLine(sc.cx, s, sc.output);
+    if (sc.cx.convert.tableActive == -1) {
       s.indent = 0;
       s.quoteIndent = 0;
     } else {
@@ -227,10 +226,10 @@ void ParagraphTag(Scanner& sc) {
       s.quoteIndent = std::max(s.quoteIndent - kListIndent, 0);
     }
   } else {
-    OutputLine(sc.b, s, sc.output);
+    OutputLine(sc.cx, s, sc.output);
     s.textMode = 0;
   }
-  if (s.lastLineLength != 0) BlankLine(sc.b, s, sc.output);
+  if (s.lastLineLength != 0) BlankLine(sc.cx, s, sc.output);
   sc.runEnded = true;
   s.lineLength = 0;
   s.lastLineLength = 0;

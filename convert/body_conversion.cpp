@@ -4,12 +4,12 @@
 
 #include "convert/htmparse.h"
 #include "convert/page_writer.h"
-#include "core/browser.h"
 
-BodyConversion::BodyConversion(Browser& b, std::string body) : b_(b), body_(std::move(body)) {}
+BodyConversion::BodyConversion(ConversionContext& cx, std::string body)
+    : cx_(cx), body_(std::move(body)) {}
 
 void BodyConversion::Step() {
-  ConvertState& c = b_.convert;
+  ConvertState& c = cx_.convert;
   // The body text after the head goes in chunks too, so that every boundary can be tried.
   if (afterTable_) {
     afterTable_ = false;
@@ -18,30 +18,30 @@ void BodyConversion::Step() {
     text_.append(body_, bodyTaken_, chunkSize);
     bodyTaken_ = std::min(body_.size(), bodyTaken_ + chunkSize);
   } else {
-    ReadChunk(b_, text_);
+    ReadChunk(cx_, text_);
   }
   const bool last = bodyTaken_ >= body_.size() && c.source.UsedUp() && beyond_.empty();
   state_.chunkKind = last ? 1 : 0;
-  if (ParseChunk(b_, text_, c.output, state_) == ChunkEnd::kTable) {
+  if (ParseChunk(cx_, text_, c.output, state_) == ChunkEnd::kTable) {
     state_.chunkKind = 1;
     std::string before;
-    ParseChunk(b_, before, c.output, state_);
-    WritePageLines(b_, c.output);
+    ParseChunk(cx_, before, c.output, state_);
+    WritePageLines(cx_, c.output);
     text_.append(body_, bodyTaken_);
     bodyTaken_ = body_.size();
     Resume();
-    text_ = c.layoutTable(b_, std::move(text_));
+    text_ = c.layoutTable(cx_, std::move(text_));
     state_.chunkKind = 0;
     state_.lastLineLength = -1;
     afterTable_ = true;
     return;
   }
-  if (c.output.size() >= kPageLinesBatch) WritePageLines(b_, c.output);
+  if (c.output.size() >= kPageLinesBatch) WritePageLines(cx_, c.output);
   if (last) ended_ = true;
 }
 
 bool BodyConversion::RunTo(std::int64_t position) {
-  SourceReader& source = b_.convert.source;
+  SourceReader& source = cx_.convert.source;
   source.ClipAt(position);
   Resume();
   while (!ended_ && (afterTable_ || (beyond_.empty() && (bodyTaken_ < body_.size() ||
@@ -63,7 +63,7 @@ bool BodyConversion::RunTo(std::int64_t position) {
 void BodyConversion::TakeOver(std::int64_t position, const ParserState& state) {
   state_ = state;
   beyond_.clear();
-  b_.convert.source.JumpTo(b_, position);
+  cx_.convert.source.JumpTo(cx_.files, position);
 }
 
 void BodyConversion::Finish() {

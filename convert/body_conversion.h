@@ -9,12 +9,12 @@
 
 #include "convert/parser_state.h"
 
-struct Browser;
+struct ConversionContext;
 
 class BodyConversion {
  public:
   // `body` is the text already read after the head; the rest comes from the source reader.
-  BodyConversion(Browser& b, std::string body);
+  BodyConversion(ConversionContext& cx, std::string body);
 
   // Converts up to `position`, the source position of a line's first byte. True when the
   // conversion stands right there: every character before it converted, nothing held back
@@ -34,7 +34,7 @@ class BodyConversion {
   // What was read past the last stop goes back after the text still to convert.
   void Resume();
 
-  Browser& b_;
+  ConversionContext& cx_;
   ParserState state_;
   std::string body_;
   std::size_t bodyTaken_ = 0;

@@ -4,34 +4,36 @@
 
 #include "convert/body_conversion.h"
 #include "convert/htmparse.h"
+#include "convert/page_conversion.h"
 #include "convert/page_writer.h"
-#include "convert/progress.h"
 #include "convert/segments_ahead.h"
-#include "core/browser.h"
 #include "page/page_file.h"
 
-void StartPageTables(Browser& b, int maxWidth) {
-  StartPacks(b.page);
-  b.convert.linkRecord.Clear(b.dos.Files());
-  b.page.pageMaxWidth = maxWidth;
-  b.convert.outputLineCount = 0;
-  b.convert.output.clear();
-  b.convert.pageBytes = 0;
+void StartPageTables(ConversionContext& cx, int maxWidth) {
+  ConvertState& c = cx.convert;
+  StartPacks(cx.page);
+  c.linkRecord.Clear(cx.files);
+  cx.page.pageMaxWidth = maxWidth;
+  c.outputLineCount = 0;
+  c.output.clear();
+  c.pageBytes = 0;
 }
 
 void ConvertHtml(Browser& b, const std::string& sourcePath) {
-  ConvertState& c = b.convert;
-  StartPageTables(b, kPageWidth - 1);
-  ShowProgress(b, sourcePath);
-  c.source.Start(b, 2);
+  PageConversion page(b);
+  ConversionContext& cx = page.Context();
+  ConvertState& c = cx.convert;
+  StartPageTables(cx, kPageWidth - 1);
+  cx.effects.ShowProgress(sourcePath);
+  c.source.Start(cx.files, 2);
 
   std::string title;
-  BodyConversion body(b, ReadHead(b, 2, title));
-  ConvertWithSegmentsAhead(b, sourcePath, body);
+  BodyConversion body(cx, ReadHead(cx, 2, title));
+  ConvertWithSegmentsAhead(cx, body);
   body.Finish();
   c.output += "\r\n";
-  WritePageLines(b, c.output);
-  b.page.pageLineCount = c.outputLineCount + 1;
-  b.dos.Files().Close(2);
-  WriteTrailer(b);
+  WritePageLines(cx, c.output);
+  cx.page.pageLineCount = c.outputLineCount + 1;
+  cx.files.Close(2);
+  WriteTrailer(cx);
 }

@@ -9,9 +9,7 @@
 #include "platform/forms/application.h"
 
 void ConversionMessage(Browser& b, const std::string& text) {
-  if (b.convert.aheadOfPage) {
-    b.convert.spoilt = true;
-  } else if (b.convert.messageSink != nullptr) {
+  if (b.convert.messageSink != nullptr) {
     *b.convert.messageSink << cp437::ToUtf8(text) << '\n';
   } else if (b.forms) {
     b.forms->MsgBox(text);

@@ -1,7 +1,7 @@
 #pragma once
 // What the converter shares while a page file is written: the line counter, the links and
-// anchors met, the source being read, the pending output and the progress window. One per
-// Browser.
+// anchors met, the source being read, the pending output and the progress window. One for
+// the page's own conversion (in the Browser) and one for each segment converted ahead.
 
 #include <cstdint>
 #include <functional>
@@ -13,11 +13,14 @@
 #include "page/link_record.h"
 
 class ProgressWindow;
-struct Browser;
+struct ConversionContext;
 
 inline constexpr std::size_t kChunkSize = 4096;
 // Long documents are cut into segments of about this size, converted on several threads.
 inline constexpr std::int64_t kSegmentSize = 128 * 1024;
+
+// The threads for segments beside the page's own on a host of `processors` processors.
+int SegmentThreads(int processors);
 
 struct ConvertState {
   ConvertState();
@@ -50,14 +53,11 @@ struct ConvertState {
   int segmentThreads = 0;
   // How many segments converted ahead this conversion took over.
   int segmentsTaken = 0;
-  // Set while a segment is converted ahead: what only the page's own conversion may do (show
-  // a message, set the title) spoils the segment instead, which is then converted again.
-  bool aheadOfPage = false;
-  bool spoilt = false;
   // Lays out the table whose text starts at "<TABLE", writing it to file 1, and returns
-  // the text after it. Until a table layout is installed, table tags are dropped like tags
-  // of no family.
-  std::function<std::string(Browser& b, std::string tableText)> layoutTable;
+  // the text after it; LayoutTable unless a test watches the tables of a page. Segments
+  // converted ahead have a state of their own and lay out theirs with LayoutTable. Without
+  // a table layout, table tags are dropped like tags of no family.
+  std::function<std::string(ConversionContext& cx, std::string tableText)> layoutTable;
   // Where messages go when there are no windows (the --dump and --page commands), as UTF-8.
   std::ostream* messageSink = nullptr;
   // Whether the progress window is shown while converting (not for the dump commands).

@@ -3,11 +3,9 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
+#include "convert/page_conversion.h"
 #include "convert/page_writer.h"
-#include "convert/progress.h"
 #include "convert/scanner.h"
-#include "core/browser.h"
-#include "core/page_title.h"
 
 namespace {
 
@@ -19,15 +17,14 @@ constexpr std::size_t kLookahead = kLineWidth + 2;
 }  // namespace
 
 void ConvertText(Browser& b, const std::string& sourcePath) {
-  ConvertState& c = b.convert;
-  StartPageTables(b, kPageWidth);
+  PageConversion page(b);
+  ConversionContext& cx = page.Context();
+  ConvertState& c = cx.convert;
+  StartPageTables(cx, kPageWidth);
   ParserState counting;
-  ShowProgress(b, sourcePath);
-  SetPageTitle(b, sourcePath);
-  HistoryState& history = b.history;
-  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())
-    history.historyTitle[history.historyIndex] = sourcePath;
-  c.source.Start(b, 2);
+  cx.effects.ShowProgress(sourcePath);
+  cx.effects.Title(sourcePath);
+  c.source.Start(cx.files, 2);
 
   std::string text;
   std::size_t head = 0;  // where the unwritten text begins
@@ -39,7 +36,7 @@ void ConvertText(Browser& b, const std::string& sourcePath) {
         head = 0;
       }
       chunk.clear();
-      ReadChunk(b, chunk);
+      ReadChunk(cx, chunk);
       // The page codes' brackets in the text would be taken for codes.
       AppendPageText(text, chunk);
     }
@@ -60,14 +57,14 @@ void ConvertText(Browser& b, const std::string& sourcePath) {
       std::size_t blank = window.substr(0, kLineWidth).rfind(' ');
       take = drop = blank != std::string_view::npos ? blank + 1 : kLineWidth;
     }
-    AddFinishedLine(b, counting, c.output, std::string_view(text).substr(head, take),
+    AddFinishedLine(cx, counting, c.output, std::string_view(text).substr(head, take),
                     static_cast<int>(take));
     head += drop;
-    if (c.output.size() >= kPageLinesBatch) WritePageLines(b, c.output);
+    if (c.output.size() >= kPageLinesBatch) WritePageLines(cx, c.output);
   }
-  WritePageLines(b, c.output);
-  b.page.pageLineCount = c.outputLineCount + 1;
-  UpdateProgress(b, c.source.Length(), c.source.Length(), c.pageBytes);
-  b.dos.Files().Close(2);
-  WriteTrailer(b);
+  WritePageLines(cx, c.output);
+  cx.page.pageLineCount = c.outputLineCount + 1;
+  cx.effects.UpdateProgress(c.source.Length(), c.source.Length(), c.pageBytes);
+  cx.files.Close(2);
+  WriteTrailer(cx);
 }

@@ -3,44 +3,45 @@
 
 #include "convert/convert_util.h"
 #include "convert/tags.h"
-#include "core/browser.h"
 #include "page/line_codes.h"
+#include "platform/dos/dos_system.h"
 
 namespace {
 
 constexpr std::string_view kNoFrameTitle = "Invalid File, Non-Existent File, or No Title";
 
-std::string FrameTitle(Browser& b, const std::string& source) {
-  if (source.empty() || !b.dos.FileExists(source)) return std::string(kNoFrameTitle);
-  auto& files = b.dos.Files();
-  int file = files.FreeFile();
-  if (file == 0 || b.dos.Open(file, source, dos::OpenMode::BinaryRead) != dos::Error::None)
+}  // namespace
+
+std::string ReadFrameTitle(ConversionContext& cx, const dos::DosSystem& dos,
+                           const std::string& source) {
+  if (source.empty() || !dos.FileExists(source)) return std::string(kNoFrameTitle);
+  const std::optional<std::string> hostPath = dos.HostPath(source);
+  const int file = cx.files.FreeFile();
+  if (!hostPath || file == 0 ||
+      cx.files.Open(file, *hostPath, dos::OpenMode::BinaryRead) != dos::Error::None)
     return std::string(kNoFrameTitle);
   std::string title;
-  ReadHead(b, file, title);
-  files.Close(file);
+  ReadHead(cx, file, title);
+  cx.files.Close(file);
   return title;
 }
 
-}  // namespace
-
 void FrameTag(Scanner& sc) {
-  Browser& b = sc.b;
-  // The frame document's title becomes the page's title too.
-  if (b.convert.aheadOfPage) b.convert.spoilt = true;
+  ConversionContext& cx = sc.cx;
   std::string source = GetAttribute(sc.tagText, "SRC");
-  std::string title = FrameTitle(b, source);
+  // The frame document's title becomes the page's title too.
+  std::string title = cx.effects.FrameTitle(source);
 
   // The entry lines come before the line being built: what was met on it moves along.
-  const int entryLine = b.convert.outputLineCount + 1;
-  MoveLinksAndAnchors(b, sc.s.line, entryLine, 2, true);
-  const int link = b.convert.linkRecord.links.Add(entryLine, source);
+  const int entryLine = cx.convert.outputLineCount + 1;
+  MoveLinksAndAnchors(cx, sc.s.line, entryLine, 2, true);
+  const int link = cx.convert.linkRecord.links.Add(entryLine, source);
 
   std::string entry = LinkCodeText(link);
   int width = AppendPageText(entry, source);
   entry += "\xAEh0\xAF - ";
   width += 3 + AppendPageText(entry, title);
-  AddFinishedLine(b, sc.s, sc.output, entry, width);
-  AddFinishedLine(b, sc.s, sc.output, "", 0);
+  AddFinishedLine(cx, sc.s, sc.output, entry, width);
+  AddFinishedLine(cx, sc.s, sc.output, "", 0);
   sc.runEnded = true;
 }

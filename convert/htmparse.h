@@ -1,17 +1,24 @@
 #pragma once
 // The HTML and plain-text converter (module HTMPARSE): character references and the style
 // stack, the tag handler, the line builder and the conversion drivers. The converters read
-// the source open as file 2 and write the page file open for output as file 1.
+// the source open as file 2 and write the page file open for output as file 1. The entry
+// points take the browser; what runs inside them takes a conversion context
+// (convert/conversion.h), so that a segment of a document can be converted on a thread of
+// its own.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "convert/conversion.h"
 #include "convert/convert_state.h"
 #include "convert/parser_state.h"
 #include "platform/dos/shared_files.h"
 
 struct Browser;
+namespace dos {
+class DosSystem;
+}
 
 // --- Character references and the style stack ---
 
@@ -40,6 +47,11 @@ std::string_view AttributeValue(std::string_view tagText, std::string_view name)
 void StartListLevel(int type, int level, ParserState& state);
 // Advances the counter of list level `level`; returns its type and the new value.
 void NextListLabel(int level, ParserState& state, int& type, int& value);
+// The title of the document a FRAME names (found through `dos`), read from its head, which
+// also makes it the page's title; a fixed text when there is none. The page's own
+// conversion gives a FRAME its title so.
+std::string ReadFrameTitle(ConversionContext& cx, const dos::DosSystem& dos,
+                           const std::string& source);
 
 // --- Line building ---
 
@@ -52,25 +64,27 @@ enum class ChunkEnd {
 // what could not be converted yet (an unfinished tag, reference or comment end at the end of
 // text that goes on), to be put in front of the next chunk; with `chunkKind` 1 or 2 the
 // whole text is converted and the line being built is finished too.
-ChunkEnd ParseChunk(Browser& b, std::string& text, std::string& output, ParserState& state);
+ChunkEnd ParseChunk(ConversionContext& cx, std::string& text, std::string& output,
+                    ParserState& state);
 // Finishes the line being built as a page line (also an empty one).
-void OutputLine(Browser& b, ParserState& state, std::string& output);
+void OutputLine(ConversionContext& cx, ParserState& state, std::string& output);
 
 // --- Conversion drivers ---
 
 // Reads the next chunk of the source (file 2) into `text` and shows the progress; false
 // when every byte had been read.
-bool ReadChunk(Browser& b, std::string& text);
+bool ReadChunk(ConversionContext& cx, std::string& text);
 // Reads a chunk of at most `size` bytes through `reader` into `text`; the progress is shown
 // for the page's source only (not for a frame's document). False when every byte had been
 // read.
-bool ReadSourceChunk(Browser& b, SourceReader& reader, std::size_t size, std::string& text);
+bool ReadSourceChunk(ConversionContext& cx, SourceReader& reader, std::size_t size,
+                     std::string& text);
 // Reads the head of the document open as `file` (the source or a frame's document): sets
 // the page title from it and returns the text after the head.
-std::string ReadHead(Browser& b, int file, std::string& title);
+std::string ReadHead(ConversionContext& cx, int file, std::string& title);
 // Starts the page's tables, counters and pending output afresh; `maxWidth` is the width the
 // page has at least.
-void StartPageTables(Browser& b, int maxWidth);
+void StartPageTables(ConversionContext& cx, int maxWidth);
 // Convert the source open as file 2 into the page file open as file 1, then close both.
 void ConvertHtml(Browser& b, const std::string& sourcePath);
 void ConvertText(Browser& b, const std::string& sourcePath);

@@ -15,7 +15,6 @@
 
 #include "convert/convert_util.h"
 #include "convert/scanner.h"
-#include "core/browser.h"
 #include "page/line_codes.h"
 
 namespace {
@@ -158,10 +157,10 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
     s.lineLength -= counted;
     // Links whose first code moves on start on the next line.
     if (counted != static_cast<int>(carried.size()))
-      MoveLinksAndAnchors(sc.b, carried, sc.b.convert.outputLineCount + 1, 1, false);
+      MoveLinksAndAnchors(sc.cx, carried, sc.cx.convert.outputLineCount + 1, 1, false);
   }
   const bool carriedCodes = s.lineCodes && carried.find(kCodeStart) != std::string::npos;
-  OutputLine(sc.b, s, sc.output);
+  OutputLine(sc.cx, s, sc.output);
   // A line cut where it has no blank carries nothing and leaves no run, so white space
   // right after it is white space at the start of a line: it disappears.
   sc.runStart = runWasPending && blank != std::string::npos ? restartAt : kNoRun;
@@ -191,7 +190,7 @@ bool CutInRun(Scanner& sc, std::size_t next) {
   CopyRun(sc, blank + 1);
   const int carried = static_cast<int>(next - (blank + 1));
   s.lineLength -= carried;
-  OutputLine(sc.b, s, sc.output);
+  OutputLine(sc.cx, s, sc.output);
   s.lineLength = carried;
   sc.runStart = blank + 1;
   return true;
@@ -243,7 +242,7 @@ void TakeWhiteSpace(Scanner& sc, std::size_t at, char c) {
 
 void TakePreformattedBreak(Scanner& sc, std::size_t at) {
   CopyRun(sc, at);
-  OutputLine(sc.b, sc.s, sc.output);
+  OutputLine(sc.cx, sc.s, sc.output);
 }
 
 // "&": a reference of at most eight characters that the table knows, else an ordinary "&".
@@ -509,8 +508,8 @@ std::size_t ScanText(Scanner& sc) {
 
 }  // namespace
 
-ChunkEnd ParseChunk(Browser& b, std::string& text, std::string& output, ParserState& s) {
-  Scanner sc{b, s, output, text, s.chunkKind != 0};
+ChunkEnd ParseChunk(ConversionContext& cx, std::string& text, std::string& output, ParserState& s) {
+  Scanner sc{cx, s, output, text, s.chunkKind != 0};
   if (s.runPending && s.textMode != 1) sc.runStart = 0;
   std::size_t consumed = ScanText(sc);
   s.runPending = sc.runStart != kNoRun;
@@ -524,7 +523,7 @@ ChunkEnd ParseChunk(Browser& b, std::string& text, std::string& output, ParserSt
     return ChunkEnd::kDone;
   }
   // The text is done: the line being built is finished too.
-  if (!s.line.empty()) OutputLine(b, s, output);
+  if (!s.line.empty()) OutputLine(cx, s, output);
   s.runPending = false;
   s.wrapCheckPending = false;
   s.skipLineFeed = false;

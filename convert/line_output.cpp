@@ -6,7 +6,6 @@
 #include "convert/convert_util.h"
 #include "convert/page_writer.h"
 #include "convert/scanner.h"
-#include "core/browser.h"
 #include "page/line_codes.h"
 #include "page/page_file.h"
 
@@ -30,11 +29,11 @@ void NoteCodes(ParserState& s, std::string_view line) {
   }
 }
 
-void CountLine(Browser& b, const ParserState& s, const std::string& output) {
+void CountLine(ConversionContext& cx, const ParserState& s, const std::string& output) {
   if (s.chunkKind < 2)
-    CountPageLine(b, output);
+    CountPageLine(cx, output);
   else
-    ++b.convert.outputLineCount;
+    ++cx.convert.outputLineCount;
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ void GuardEndMarker(std::string& line) {
   if (line.compare(0, kEndMarkerLength, kEndMarker) == 0) line.insert(0, kColourClosing);
 }
 
-void OutputLine(Browser& b, ParserState& s, std::string& output) {
+void OutputLine(ConversionContext& cx, ParserState& s, std::string& output) {
   // The width for alignment is taken before a list item's marker turns into indentation.
   const int available = s.alignment != 0 ? AvailableWidth(s) : 0;
   // A list item's first line carries its marker instead of the indentation.
@@ -86,27 +85,28 @@ void OutputLine(Browser& b, ParserState& s, std::string& output) {
   output.push_back('\r');
   output.push_back('\n');
 
-  b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, pad + s.lineLength + rightPad + indentation);
-  CountLine(b, s, output);
+  cx.page.pageMaxWidth =
+      std::max(cx.page.pageMaxWidth, pad + s.lineLength + rightPad + indentation);
+  CountLine(cx, s, output);
   s.lastLineLength = s.lineLength;
   s.lineLength = 0;
   s.line.clear();
   s.lineCodes = false;
 }
 
-void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std::string_view line,
-                     int width) {
+void AddFinishedLine(ConversionContext& cx, const ParserState& s, std::string& output,
+                     std::string_view line, int width) {
   std::string finished(line);
   GuardEndMarker(finished);
   output += finished;
   output += kCrLf;
-  b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, width);
-  CountLine(b, s, output);
+  cx.page.pageMaxWidth = std::max(cx.page.pageMaxWidth, width);
+  CountLine(cx, s, output);
 }
 
-void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,
+void MoveLinksAndAnchors(ConversionContext& cx, std::string_view line, int lineNumber, int by,
                          bool anchorsToo) {
-  LinkRecord& record = b.convert.linkRecord;
+  LinkRecord& record = cx.convert.linkRecord;
   for (auto code = NextCode(line); code; code = NextCode(line, code->end)) {
     if (code->Is('h') && record.links.Line(code->number) == lineNumber)
       record.links.MoveLine(code->number, by);
@@ -117,7 +117,7 @@ void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int 
     record.anchors.MoveLine(n, by);
 }
 
-void BlankLine(Browser& b, ParserState& s, std::string& output) {
+void BlankLine(ConversionContext& cx, ParserState& s, std::string& output) {
   std::string codes = std::move(s.line);
   const bool lineCodes = s.lineCodes;
   s.line.clear();
@@ -127,8 +127,8 @@ void BlankLine(Browser& b, ParserState& s, std::string& output) {
     s.lineLength = AvailableWidth(s);
     s.line.assign(static_cast<std::size_t>(s.lineLength), ' ');
   }
-  if (!codes.empty()) MoveLinksAndAnchors(b, codes, b.convert.outputLineCount + 1, 1, true);
-  OutputLine(b, s, output);
+  if (!codes.empty()) MoveLinksAndAnchors(cx, codes, cx.convert.outputLineCount + 1, 1, true);
+  OutputLine(cx, s, output);
   s.line = std::move(codes);
   s.lineCodes = lineCodes;
 }

@@ -1,37 +1,37 @@
 #include "convert/page_writer.h"
 
+#include "convert/conversion.h"
 #include "convert/convert_state.h"
 #include "convert/htmparse.h"
 #include "core/browser.h"
 #include "page/page_file.h"
 
-void WritePageLines(Browser& b, std::string& lines) {
-  ConvertState& c = b.convert;
+void WritePageLines(ConversionContext& cx, std::string& lines) {
+  ConvertState& c = cx.convert;
   if (lines.empty()) return;
   c.pageBytes += static_cast<std::int64_t>(lines.size());
   if (c.pageLines)
     c.pageLines(lines);
   else
-    b.dos.Files().Write(1, lines);
+    cx.files.Write(1, lines);
   lines.clear();
 }
 
-std::int64_t NextPageLinePosition(const Browser& b) {
-  return b.convert.pageBytes + 1;
+std::int64_t NextPageLinePosition(const ConversionContext& cx) {
+  return cx.convert.pageBytes + 1;
 }
 
-void CountPageLine(Browser& b, const std::string& output) {
-  ConvertState& c = b.convert;
+void CountPageLine(ConversionContext& cx, const std::string& output) {
+  ConvertState& c = cx.convert;
   if (!EndsPack(++c.outputLineCount)) return;
   // The next line begins where the pending output ends.
-  AddPack(b.page, NextPageLinePosition(b) + static_cast<std::int64_t>(output.size()));
+  AddPack(cx.page, NextPageLinePosition(cx) + static_cast<std::int64_t>(output.size()));
   // Only the line being built can still move, so what came before may leave memory.
-  c.linkRecord.Spill(b.dos.Files(), c.outputLineCount);
+  c.linkRecord.Spill(cx.files, c.outputLineCount);
 }
 
-void WriteTrailer(Browser& b) {
-  b.convert.pageFileError =
-      WriteTrailerLines(b.dos.Files(), 1, b.page.pageTitle, b.page, b.convert.linkRecord);
+void WriteTrailer(ConversionContext& cx) {
+  cx.convert.pageFileError = WriteTrailerLines(cx.files, 1, cx.page, cx.convert.linkRecord);
 }
 
 bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write,

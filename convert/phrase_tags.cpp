@@ -3,7 +3,6 @@
 
 #include "convert/convert_util.h"
 #include "convert/tags.h"
-#include "core/browser.h"
 #include "page/line_codes.h"
 
 namespace {
@@ -51,8 +50,8 @@ void PhraseTag(Scanner& sc) {
 
 void AnchorTag(Scanner& sc) {
   ParserState& s = sc.s;
-  LinkRecord& record = sc.b.convert.linkRecord;
-  const int lineNumber = sc.b.convert.outputLineCount + 1;
+  LinkRecord& record = sc.cx.convert.linkRecord;
+  const int lineNumber = sc.cx.convert.outputLineCount + 1;
   const std::string_view target = AttributeValue(sc.tagText, "HREF");
   if (!target.empty()) {
     s.inLink = -1;

@@ -4,9 +4,6 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
-#include "convert/progress.h"
-#include "core/browser.h"
-#include "core/page_title.h"
 
 namespace {
 
@@ -46,13 +43,13 @@ std::string TitleOf(std::string_view head) {
 
 }  // namespace
 
-std::string ReadHead(Browser& b, int file, std::string& title) {
+std::string ReadHead(ConversionContext& cx, int file, std::string& title) {
   SourceReader frameReader;
   // The source document is file 2; a frame's document is read by a reader of its own.
-  SourceReader& reader = file == 2 ? b.convert.source : frameReader;
-  reader.Start(b, file);
+  SourceReader& reader = file == 2 ? cx.convert.source : frameReader;
+  reader.Start(cx.files, file);
   std::string chunk;
-  ReadSourceChunk(b, reader, kHeadWindow, chunk);
+  ReadSourceChunk(cx, reader, kHeadWindow, chunk);
 
   std::string_view head = chunk;
   std::string body;
@@ -72,7 +69,7 @@ std::string ReadHead(Browser& b, int file, std::string& title) {
     } else {
       std::size_t close = chunk.find('>', start);
       if (close == std::string::npos) {
-        ReadSourceChunk(b, reader, kHeadWindow, chunk);
+        ReadSourceChunk(cx, reader, kHeadWindow, chunk);
         close = chunk.find('>', start);
       }
       head = std::string_view(chunk).substr(0, start);
@@ -81,11 +78,6 @@ std::string ReadHead(Browser& b, int file, std::string& title) {
     }
   }
   title = TitleOf(head);
-
-  HistoryState& history = b.history;
-  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())
-    history.historyTitle[history.historyIndex] = title;
-  SetPageTitle(b, title);
-  SetProgressCaption(b, title);
+  cx.effects.Title(title);
   return body;
 }

@@ -6,8 +6,6 @@
 
 #include "convert/htmparse.h"
 
-struct Browser;
-
 inline constexpr std::size_t kNoRun = std::string::npos;
 // A "<" without a ">" within this many characters is no tag.
 inline constexpr std::size_t kMaxTagLength = std::size_t{1} << 21;
@@ -15,7 +13,7 @@ inline constexpr std::size_t kMaxTagLength = std::size_t{1} << 21;
 inline constexpr int kMinTextWidth = 10;
 
 struct Scanner {
-  Browser& b;
+  ConversionContext& cx;
   ParserState& s;
   std::string& output;
   const std::string& text;
@@ -63,11 +61,11 @@ inline int AvailableWidth(const ParserState& s) {
 
 // A blank line: an empty page line (blanks in a table cell). Codes on the line being built
 // stay there for the next line, and the links and anchors met on it move along.
-void BlankLine(Browser& b, ParserState& s, std::string& output);
+void BlankLine(ConversionContext& cx, ParserState& s, std::string& output);
 // Adds a finished line of its own (codes included, without CR LF) to the output and counts
 // it; `width` is its visible width.
-void AddFinishedLine(Browser& b, const ParserState& s, std::string& output, std::string_view line,
-                     int width);
+void AddFinishedLine(ConversionContext& cx, const ParserState& s, std::string& output,
+                     std::string_view line, int width);
 // Appends a code to the line being built.
 inline void AppendCode(ParserState& s, std::string_view code) {
   s.line += code;
@@ -75,7 +73,7 @@ inline void AppendCode(ParserState& s, std::string_view code) {
 }
 // Moves the links whose first code stands in `line`, recorded for page line `lineNumber`,
 // on by `by` lines, and with `anchorsToo` the anchors recorded for that line.
-void MoveLinksAndAnchors(Browser& b, std::string_view line, int lineNumber, int by,
+void MoveLinksAndAnchors(ConversionContext& cx, std::string_view line, int lineNumber, int by,
                          bool anchorsToo);
 // A page line must never read as the end marker: one that would begins with a colour code.
 void GuardEndMarker(std::string& line);

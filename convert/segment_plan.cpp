@@ -4,8 +4,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/browser.h"
-
 namespace {
 
 // How far past a multiple of the segment size a cut is looked for.
@@ -52,12 +50,11 @@ std::string ReadAt(dos::FileTable& files, int file, std::int64_t position, std::
 
 }  // namespace
 
-std::vector<SegmentCut> PlanSegments(Browser& b, const std::string& sourcePath, std::int64_t from,
-                                     std::int64_t segmentSize) {
+std::vector<SegmentCut> PlanSegments(dos::FileTable& files, const std::string& sourcePath,
+                                     std::int64_t from, std::int64_t segmentSize) {
   std::vector<SegmentCut> cuts;
-  auto& files = b.dos.Files();
   const int file = files.FreeFile();
-  if (file == 0 || b.dos.Open(file, sourcePath, dos::OpenMode::BinaryRead) != dos::Error::None)
+  if (file == 0 || files.Open(file, sourcePath, dos::OpenMode::BinaryRead) != dos::Error::None)
     return cuts;
   const std::int64_t length = files.Length(file);
   const std::int64_t search = std::min(kCutSearch, segmentSize);

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-struct Browser;
+#include "platform/dos/file_table.h"
 
 struct SegmentCut {
   std::int64_t start = 0;   // source position of the segment's first byte
   std::int64_t warmUp = 0;  // where its conversion ahead begins
 };
 
-// The cuts after source position `from`, in order. Segment i runs from cut i to cut i + 1;
-// the text before the first cut and after the last is converted by the page itself.
-std::vector<SegmentCut> PlanSegments(Browser& b, const std::string& sourcePath, std::int64_t from,
-                                     std::int64_t segmentSize);
+// The cuts after source position `from` of the source at the host path `sourcePath`, in
+// order, read on a free number of `files`. Segment i runs from cut i to cut i + 1; the
+// text before the first cut and after the last is converted by the page itself.
+std::vector<SegmentCut> PlanSegments(dos::FileTable& files, const std::string& sourcePath,
+                                     std::int64_t from, std::int64_t segmentSize);

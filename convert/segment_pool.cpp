@@ -42,46 +42,69 @@ void IndexLines(Segment& segment) {
     segment.lineEnds.push_back(static_cast<std::uint32_t>(at + 1));
 }
 
-// Converts segment `cut` to `next` in `w`, from the warm-up on; false when the conversion
-// does not stop cleanly at both ends.
-bool ConvertFromWarmUp(Browser& w, const SegmentCut& cut, std::int64_t next, bool utf8,
-                       Segment& segment) {
-  ConvertState& c = w.convert;
-  StartPageTables(w, 0);
-  c.spoilt = false;
-  c.source.StartAt(w, 2, cut.warmUp, utf8);
+// A segment's effects: it has no windows, so a title, a message or a frame's title (which
+// only the page's own conversion may show) spoils it; progress is not shown.
+class SegmentEffects final : public ConversionEffects {
+ public:
+  bool Spoilt() const { return spoilt_; }
+  void Restart() { spoilt_ = false; }
+
+  void Title(const std::string&) override { spoilt_ = true; }
+  void Message(const std::string&) override { spoilt_ = true; }
+  std::string FrameTitle(const std::string&) override {
+    spoilt_ = true;
+    return {};
+  }
+  void ShowProgress(const std::string&) override {}
+  void UpdateProgress(std::int64_t, std::int64_t, std::int64_t) override {}
+  void ShowTableProgress(bool) override {}
+  void SetTableProgress(int) override {}
+  void SetTableOutputBytes(std::int64_t, bool) override {}
+
+ private:
+  bool spoilt_ = false;
+};
+
+// Converts segment `cut` to `next` in `cx`, from the warm-up on; false when the conversion
+// does not stop cleanly at both ends or was spoilt.
+bool ConvertFromWarmUp(ConversionContext& cx, SegmentEffects& effects, const SegmentCut& cut,
+                       std::int64_t next, bool utf8, Segment& segment) {
+  ConvertState& c = cx.convert;
+  StartPageTables(cx, 0);
+  effects.Restart();
+  c.source.StartAt(cx.files, 2, cut.warmUp, utf8);
   // The source seems to end a little after the segment, so that a table going on there is
   // not laid out to its end. A table that ends before the segment's end reads ahead at
   // most a portion past it and still sees the same text as the page's conversion would.
   c.source.EndBefore(next + kTableReadAhead);
-  BodyConversion body(w, "");
+  BodyConversion body(cx, "");
   if (!body.RunTo(cut.start)) return false;
   segment.start = body.State();
   // What the warm-up made is dropped; the segment's lines and links are counted afresh.
-  StartPageTables(w, 0);
+  StartPageTables(cx, 0);
   segment.lines.clear();
   if (!body.RunTo(next)) return false;
-  WritePageLines(w, c.output);
+  WritePageLines(cx, c.output);
   segment.end = body.State();
   segment.lineCount = c.outputLineCount;
-  segment.maxWidth = w.page.pageMaxWidth;
+  segment.maxWidth = cx.page.pageMaxWidth;
   c.linkRecord.links.MoveTo(segment.record.links, 0);
   c.linkRecord.anchors.MoveTo(segment.record.anchors, 0);
   IndexLines(segment);
-  return !c.spoilt && WithoutLinkCodes(segment.start) && WithoutLinkCodes(segment.end) &&
+  return !effects.Spoilt() && WithoutLinkCodes(segment.start) && WithoutLinkCodes(segment.end) &&
          segment.lineEnds.size() == static_cast<std::size_t>(segment.lineCount);
 }
 
 }  // namespace
 
-SegmentPool::SegmentPool(Browser& b, const std::string& sourcePath, std::vector<SegmentCut> cuts)
-    : setup_{b.environment,         b.dos.FullPath(sourcePath), b.convert.source.Utf8(),
-             b.convert.charsetFlag, b.convert.chunkSize,        b.convert.layoutTable},
+SegmentPool::SegmentPool(const ConversionContext& cx, std::vector<SegmentCut> cuts)
+    : setup_{cx.files.HostPath(2), cx.convert.source.Utf8(), cx.convert.charsetFlag,
+             cx.convert.chunkSize},
       cuts_(std::move(cuts)),
-      window_(b.convert.segmentThreads + 1) {
+      window_(cx.convert.segmentThreads + 1) {
   // Without the threads the system would give, the page converts more by itself.
   try {
-    for (int t = 0; t < b.convert.segmentThreads; ++t) threads_.emplace_back([this] { Run(); });
+    for (int t = 0; t < cx.convert.segmentThreads; ++t) threads_.emplace_back([this] { Run(); });
   } catch (const std::system_error&) {
   }
 }
@@ -140,15 +163,15 @@ int SegmentPool::Claim() {
 }
 
 void SegmentPool::Run() {
-  Browser w(setup_.environment);
-  ConvertState& c = w.convert;
-  c.showProgress = false;
-  c.aheadOfPage = true;
+  ConvertState c;
   c.chunkSize = setup_.chunkSize;
   c.charsetFlag = setup_.charsetFlag;
-  c.layoutTable = setup_.layoutTable;
   c.linkRecord.spills = false;
-  const bool open = w.dos.Open(2, setup_.sourcePath, dos::OpenMode::BinaryRead) == dos::Error::None;
+  PageTables page;
+  dos::FileTable files;
+  SegmentEffects effects;
+  ConversionContext cx{c, page, files, effects};
+  const bool open = files.Open(2, setup_.sourcePath, dos::OpenMode::BinaryRead) == dos::Error::None;
   for (int i = Claim(); i >= 0; i = Claim()) {
     auto segment = std::make_unique<Segment>();
     {
@@ -166,9 +189,10 @@ void SegmentPool::Run() {
         segment->lines += lines;
     };
     try {
-      segment->usable = open &&
-                        ConvertFromWarmUp(w, cuts_[i], cuts_[i + 1].start, setup_.utf8, *segment) &&
-                        !tooLong;
+      segment->usable =
+          open &&
+          ConvertFromWarmUp(cx, effects, cuts_[i], cuts_[i + 1].start, setup_.utf8, *segment) &&
+          !tooLong;
     } catch (const std::exception&) {
       // The page's own conversion meets the same trouble, or none: it converts this itself.
       segment->usable = false;

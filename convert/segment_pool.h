@@ -1,14 +1,14 @@
 #pragma once
 // Threads that convert the segments of a long document ahead of the page's own conversion,
-// each in a browser of its own with its own view of the source. A segment is converted
-// from its warm-up on, and what it makes from its cut to the next is kept: the page takes
-// it over when it reaches that cut in the very state the segment started from, and
-// converts the segment itself otherwise. At most a few segments wait, so memory stays
-// bounded however long the document is.
+// each in a conversion context of its own (its own converter state, tables, file table and
+// effects) with its own view of the source. A segment is converted from its warm-up on, and
+// what it makes from its cut to the next is kept: the page takes it over when it reaches
+// that cut in the very state the segment started from, and converts the segment itself
+// otherwise. At most a few segments wait, so memory stays bounded however long the document
+// is.
 
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "convert/conversion.h"
 #include "convert/parser_state.h"
 #include "convert/segment_plan.h"
-#include "core/browser.h"
 #include "page/link_record.h"
 
 // A segment converted ahead: the state it started from, the page lines it made (its links
@@ -40,8 +40,9 @@ struct Segment {
 
 class SegmentPool {
  public:
-  // Starts converting the segments of `cuts` for the page `b` converts from `sourcePath`.
-  SegmentPool(Browser& b, const std::string& sourcePath, std::vector<SegmentCut> cuts);
+  // Starts converting the segments of `cuts` for the page that `cx` converts from its source
+  // (file 2).
+  SegmentPool(const ConversionContext& cx, std::vector<SegmentCut> cuts);
   // Stops the threads; segments still being converted are dropped.
   ~SegmentPool();
   SegmentPool(const SegmentPool&) = delete;
@@ -54,14 +55,12 @@ class SegmentPool {
   void GiveBack(std::string lines);
 
  private:
-  // What a thread needs of the page's browser, copied before the threads start.
+  // What a thread needs of the page's conversion, copied before the threads start.
   struct Setup {
-    BrowserEnvironment environment;
-    std::string sourcePath;
+    std::string sourcePath;  // a host path
     bool utf8 = false;
     int charsetFlag = 0;
     std::size_t chunkSize = 0;
-    std::function<std::string(Browser& b, std::string tableText)> layoutTable;
   };
 
   void Run();

@@ -9,7 +9,6 @@
 #include "convert/convert_state.h"
 #include "convert/convert_util.h"
 #include "convert/page_writer.h"
-#include "convert/progress.h"
 #include "convert/segment_pool.h"
 #include "page/line_codes.h"
 #include "page/page_file.h"
@@ -58,23 +57,24 @@ class Renumbering {
 
 // Writes the segment's page lines after the page's own and counts them as the page's:
 // a pack starts after every hundredth line.
-void WriteSegmentLines(Browser& b, Segment& segment, int linkOffset, std::string& renumbered) {
-  ConvertState& c = b.convert;
-  WritePageLines(b, c.output);
-  const std::int64_t base = NextPageLinePosition(b);
+void WriteSegmentLines(ConversionContext& cx, Segment& segment, int linkOffset,
+                       std::string& renumbered) {
+  ConvertState& c = cx.convert;
+  WritePageLines(cx, c.output);
+  const std::int64_t base = NextPageLinePosition(cx);
   std::optional<Renumbering> renumbering;
   if (linkOffset != 0) renumbering.emplace(segment, linkOffset, renumbered);
   const int first = c.outputLineCount;
   for (int line = (first / kPackLines + 1) * kPackLines; line <= first + segment.lineCount;
        line += kPackLines) {
     const std::size_t end = segment.lineEnds[static_cast<std::size_t>(line - first - 1)];
-    AddPack(b.page,
+    AddPack(cx.page,
             base + static_cast<std::int64_t>(renumbering ? renumbering->CopyUpTo(end) : end));
   }
   if (renumbering) renumbering->CopyUpTo(segment.lines.size());
   c.outputLineCount = first + segment.lineCount;
-  c.linkRecord.Spill(b.dos.Files(), c.outputLineCount);
-  WritePageLines(b, renumbering ? renumbered : segment.lines);
+  c.linkRecord.Spill(cx.files, c.outputLineCount);
+  WritePageLines(cx, renumbering ? renumbered : segment.lines);
 }
 
 // A state as far as it decides what follows: the slots above the style depth and above the
@@ -91,45 +91,46 @@ ParserState LiveState(ParserState s) {
 // Whether the page's conversion, standing at a segment's cut in `state`, would convert the
 // segment as it was converted ahead. An anchor met on the line being built moves with that
 // line, and a segment knows only its own anchors: none may stand there.
-bool Fits(const Browser& b, const Segment& segment, const ParserState& state) {
-  const TrailerEntries& anchors = b.convert.linkRecord.anchors;
+bool Fits(const ConversionContext& cx, const Segment& segment, const ParserState& state) {
+  const TrailerEntries& anchors = cx.convert.linkRecord.anchors;
   return segment.usable && LiveState(segment.start) == LiveState(state) &&
-         anchors.Line(anchors.Count()) != b.convert.outputLineCount + 1;
+         anchors.Line(anchors.Count()) != cx.convert.outputLineCount + 1;
 }
 
-void TakeSegment(Browser& b, BodyConversion& body, Segment& segment, std::int64_t next,
+void TakeSegment(ConversionContext& cx, BodyConversion& body, Segment& segment, std::int64_t next,
                  std::string& renumbered) {
-  ConvertState& c = b.convert;
+  ConvertState& c = cx.convert;
   const int linkOffset = c.linkRecord.hrefCount();
   segment.record.links.MoveTo(c.linkRecord.links, c.outputLineCount);
   segment.record.anchors.MoveTo(c.linkRecord.anchors, c.outputLineCount);
-  WriteSegmentLines(b, segment, linkOffset, renumbered);
-  b.page.pageMaxWidth = std::max(b.page.pageMaxWidth, segment.maxWidth);
+  WriteSegmentLines(cx, segment, linkOffset, renumbered);
+  cx.page.pageMaxWidth = std::max(cx.page.pageMaxWidth, segment.maxWidth);
   body.TakeOver(next, segment.end);
   ++c.segmentsTaken;
-  UpdateProgress(b, next, c.source.Length(),
-                 c.pageBytes + static_cast<std::int64_t>(c.output.size()));
+  cx.effects.UpdateProgress(next, c.source.Length(),
+                            c.pageBytes + static_cast<std::int64_t>(c.output.size()));
 }
 
 }  // namespace
 
-void ConvertWithSegmentsAhead(Browser& b, const std::string& sourcePath, BodyConversion& body) {
-  ConvertState& c = b.convert;
+void ConvertWithSegmentsAhead(ConversionContext& cx, BodyConversion& body) {
+  ConvertState& c = cx.convert;
   c.segmentsTaken = 0;
   if (c.segmentThreads <= 0 || c.segmentSize <= 0 || c.source.Length() < 2 * c.segmentSize) return;
-  std::vector<SegmentCut> cuts = PlanSegments(b, sourcePath, c.source.Position(), c.segmentSize);
+  std::vector<SegmentCut> cuts =
+      PlanSegments(cx.files, cx.files.HostPath(2), c.source.Position(), c.segmentSize);
   if (cuts.size() < 2) return;
   const int segments = static_cast<int>(cuts.size()) - 1;
   std::vector<std::int64_t> starts;
   for (const SegmentCut& cut : cuts) starts.push_back(cut.start);
-  SegmentPool pool(b, sourcePath, std::move(cuts));
+  SegmentPool pool(cx, std::move(cuts));
   std::string renumbered;
   int missed = 0;  // segments not taken over, one after the other
   for (int i = 0; i < segments && missed < kMissesToStop; ++i) {
     const bool there = body.RunTo(starts[i]);
     std::unique_ptr<Segment> segment = pool.Reached(i);
-    if (there && segment && Fits(b, *segment, body.State())) {
-      TakeSegment(b, body, *segment, starts[i + 1], renumbered);
+    if (there && segment && Fits(cx, *segment, body.State())) {
+      TakeSegment(cx, body, *segment, starts[i + 1], renumbered);
       missed = 0;
     } else {
       ++missed;

@@ -6,8 +6,8 @@
 #include <string>
 
 class BodyConversion;
-struct Browser;
+struct ConversionContext;
 
 // Converts the body up to the last cut, taking over the segments that fit; `body` then
 // converts the rest. Nothing happens for a short document or without spare threads.
-void ConvertWithSegmentsAhead(Browser& b, const std::string& sourcePath, BodyConversion& body);
+void ConvertWithSegmentsAhead(ConversionContext& cx, BodyConversion& body);

@@ -9,7 +9,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/browser.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -109,8 +108,7 @@ std::size_t AppendUtf8AsCp437(std::string_view bytes, bool last, std::string& te
   return 0;
 }
 
-void SourceReader::Start(Browser& b, int file) {
-  auto& files = b.dos.Files();
+void SourceReader::Start(dos::FileTable& files, int file) {
   file_ = file;
   length_ = files.Length(file);
   partial_.clear();
@@ -126,28 +124,28 @@ void SourceReader::Start(Browser& b, int file) {
   if (length_ > static_cast<std::int64_t>(kReadAheadFrom)) files.ReadAhead(file);
 }
 
-void SourceReader::StartAt(Browser& b, int file, std::int64_t position, bool utf8) {
+void SourceReader::StartAt(dos::FileTable& files, int file, std::int64_t position, bool utf8) {
   file_ = file;
-  length_ = b.dos.Files().Length(file);
+  length_ = files.Length(file);
   utf8_ = utf8;
   clip_ = 0;
-  JumpTo(b, position);
+  JumpTo(files, position);
 }
 
-void SourceReader::JumpTo(Browser& b, std::int64_t position) {
+void SourceReader::JumpTo(dos::FileTable& files, std::int64_t position) {
   // A line starts after a line feed, where no UTF-8 sequence can be unfinished.
   partial_.clear();
   position_ = position;
-  b.dos.Files().Seek(file_, position_);
+  files.Seek(file_, position_);
 }
 
-bool SourceReader::ReadChunk(Browser& b, std::size_t size, std::string& text) {
+bool SourceReader::ReadChunk(dos::FileTable& files, std::size_t size, std::string& text) {
   if (UsedUp()) return false;
   std::string& bytes = bytes_;
   std::int64_t count =
       std::min<std::int64_t>(static_cast<std::int64_t>(size), length_ - position_ + 1);
   if (position_ < clip_) count = std::min(count, clip_ - position_);
-  b.dos.Files().Read(file_, static_cast<std::size_t>(count), bytes);
+  files.Read(file_, static_cast<std::size_t>(count), bytes);
   if (bytes.empty()) {
     // The file ended before its length said (it shrank while being read).
     position_ = length_ + 1;

@@ -11,17 +11,17 @@
 #include <string>
 #include <string_view>
 
-struct Browser;
+#include "platform/dos/file_table.h"
 
 inline constexpr std::size_t kHeadWindow = 4096;
 
 class SourceReader {
  public:
   // Starts reading the open file `file` from its first byte and decides its encoding.
-  void Start(Browser& b, int file);
+  void Start(dos::FileTable& files, int file);
   // Starts reading the open file `file` at `position`, the first byte of a line, in the
   // encoding already decided for it (a segment of a document converted ahead).
-  void StartAt(Browser& b, int file, std::int64_t position, bool utf8);
+  void StartAt(dos::FileTable& files, int file, std::int64_t position, bool utf8);
   // A read that begins before `position` ends there, so that some chunk ends right before
   // it; reads from there on are not held up.
   void ClipAt(std::int64_t position) {
@@ -35,10 +35,10 @@ class SourceReader {
   void EndBefore(std::int64_t position) { length_ = std::min(length_, position - 1); }
   // Goes on at `position`, the first byte of a line further on (the text before it was
   // converted elsewhere).
-  void JumpTo(Browser& b, std::int64_t position);
+  void JumpTo(dos::FileTable& files, std::int64_t position);
   // Appends the next chunk of at most `size` source bytes, decoded, to `text`; false when
   // every byte had been read already (nothing is appended then).
-  bool ReadChunk(Browser& b, std::size_t size, std::string& text);
+  bool ReadChunk(dos::FileTable& files, std::size_t size, std::string& text);
   // Every byte has been read.
   bool UsedUp() const { return position_ > length_; }
 

@@ -11,7 +11,6 @@
 #include "convert/table_scan.h"
 #include "convert/table_widths.h"
 #include "convert/table_writer.h"
-#include "core/browser.h"
 
 namespace {
 
@@ -21,23 +20,23 @@ constexpr std::size_t kDropSize = 1 << 16;
 
 }  // namespace
 
-std::string LayoutTable(Browser& b, std::string text) {
-  ConvertState& c = b.convert;
+std::string LayoutTable(ConversionContext& cx, std::string text) {
+  ConvertState& c = cx.convert;
   c.tableActive = 0;
-  ShowTableProgress(b, true);
-  TableWriter writer(b, kPageWidth);
+  cx.effects.ShowTableProgress(true);
+  TableWriter writer(cx, kPageWidth);
   ScanCarry carry;
   bool first = true;
   bool nestedShown = false;
   std::optional<TableCaption> above;
   std::optional<TableCaption> below;
   std::string after;
-  auto progress = [&b](int permille) { SetTableProgress(b, permille); };
+  auto progress = [&cx](int permille) { cx.effects.SetTableProgress(permille); };
   std::size_t begin = 0;  // where the portion starts in the text
   for (;;) {
     bool exhausted = c.source.UsedUp();
     while (!exhausted && text.size() - begin < kTablePortion)
-      exhausted = !ReadChunk(b, text) || c.source.UsedUp();
+      exhausted = !ReadChunk(cx, text) || c.source.UsedUp();
     const std::size_t length = std::min(text.size() - begin, kTablePortion);
     const bool sourceEnds = exhausted && length == text.size() - begin;
     PortionScan scan =
@@ -47,7 +46,7 @@ std::string LayoutTable(Browser& b, std::string text) {
     if (scan.border) writer.SetBorders(ChooseBorders(*scan.border, c.charsetFlag));
     if (scan.nested && !nestedShown) {
       nestedShown = true;
-      ConversionMessage(b, kNestedTableMessage);
+      cx.effects.Message(kNestedTableMessage);
     }
     const bool ends = scan.tableEnd || sourceEnds;
     if (scan.caption) (scan.caption->position == 1 ? above : below) = std::move(scan.caption);
@@ -85,7 +84,7 @@ std::string LayoutTable(Browser& b, std::string text) {
     first = false;
   }
   writer.Flush();
-  ShowTableProgress(b, false);
+  cx.effects.ShowTableProgress(false);
   c.tableActive = 0;
   return after;
 }

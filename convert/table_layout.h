@@ -7,6 +7,7 @@
 #include <string>
 
 struct Browser;
+struct ConversionContext;
 
 inline constexpr char kNestedTableMessage[] =
     "Nested tables are not supported! Some formatting or data may be lost.";
@@ -14,7 +15,7 @@ inline constexpr char kNestedTableMessage[] =
 // Lays out the table whose text starts with its TABLE tag, reading further chunks of the
 // source as it needs them; returns the text after the table's "</TABLE>" (empty when the
 // source ended first). Pending page output must have been written to file 1.
-std::string LayoutTable(Browser& b, std::string tableText);
+std::string LayoutTable(ConversionContext& cx, std::string tableText);
 
 // The table rows of the progress window: shown while a table is laid out.
 void ShowTableProgress(Browser& b, bool visible);

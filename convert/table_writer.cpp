@@ -10,7 +10,6 @@
 #include "convert/page_writer.h"
 #include "convert/table_layout.h"
 #include "convert/table_widths.h"
-#include "core/browser.h"
 #include "page/line_codes.h"
 #include "page/page_file.h"
 
@@ -22,9 +21,9 @@ constexpr std::int64_t kRedrawBytes = 4096;
 
 }  // namespace
 
-TableWriter::TableWriter(Browser& b, int width)
-    : b_(b), width_(width), borders_(ChooseBorders(false, 0)) {
-  WritePageLines(b_, b_.convert.output);
+TableWriter::TableWriter(ConversionContext& cx, int width)
+    : cx_(cx), width_(width), borders_(ChooseBorders(false, 0)) {
+  WritePageLines(cx_, cx_.convert.output);
 }
 
 void TableWriter::SetWidths(std::vector<int> widths) {
@@ -45,19 +44,19 @@ void TableWriter::StartPortion() {
 }
 
 void TableWriter::Flush() {
-  WritePageLines(b_, pending_);
+  WritePageLines(cx_, pending_);
 }
 
 void TableWriter::AddLine(const std::string& line, int width) {
   pending_ += line;
   pending_ += kCrLf;
-  ConvertState& c = b_.convert;
-  PageState& page = b_.page;
+  ConvertState& c = cx_.convert;
+  PageTables& page = cx_.page;
   if (EndsPack(++c.outputLineCount)) {
-    AddPack(page, NextPageLinePosition(b_) + static_cast<std::int64_t>(pending_.size()));
+    AddPack(page, NextPageLinePosition(cx_) + static_cast<std::int64_t>(pending_.size()));
     // Every cell of the row is formatted before its lines are written, so no link or anchor
     // on the lines written so far can move any more.
-    c.linkRecord.Spill(b_.dos.Files(), c.outputLineCount);
+    c.linkRecord.Spill(cx_.files, c.outputLineCount);
   }
   // Every column of a table wider than the page can be scrolled to.
   page.pageMaxWidth = std::max(page.pageMaxWidth, width);
@@ -91,17 +90,17 @@ void TableWriter::ResetState(ParserState& s, int width, int alignment, int chunk
 void TableWriter::FormatCell(std::size_t column, TableCell& cell) {
   ParserState& s = states_[column];
   ResetState(s, widths_[column], cell.alignment, 2);
-  ParseChunk(b_, cell.text, formatted_[column], s);
+  ParseChunk(cx_, cell.text, formatted_[column], s);
 }
 
 void TableWriter::NoteCellLines(int lines) {
   int before = cellLines_ / 20;
   cellLines_ += lines;
   if (cellLines_ / 20 == before) return;
-  std::int64_t bytes = b_.convert.pageBytes + static_cast<std::int64_t>(pending_.size());
+  std::int64_t bytes = cx_.convert.pageBytes + static_cast<std::int64_t>(pending_.size());
   bool redraw = bytes - shownBytes_ >= kRedrawBytes;
   if (redraw) shownBytes_ = bytes;
-  SetTableOutputBytes(b_, bytes, redraw);
+  cx_.effects.SetTableOutputBytes(bytes, redraw);
 }
 
 void TableWriter::WriteRow(TableRow& row, int cellsFound) {
@@ -115,7 +114,7 @@ void TableWriter::WriteRow(TableRow& row, int cellsFound) {
     topBorder_ = false;
   }
   rowsWritten_ = true;
-  ConvertState& c = b_.convert;
+  ConvertState& c = cx_.convert;
   const int rowLine = c.outputLineCount;
   const std::size_t columns = widths_.size();
   for (std::size_t col = 0; col < columns; ++col) {
@@ -125,7 +124,8 @@ void TableWriter::WriteRow(TableRow& row, int cellsFound) {
     if (col >= row.cells.size()) continue;
     FormatCell(col, row.cells[col]);
     ++cellsFormatted_;
-    if (cellsFound > 0) SetTableProgress(b_, std::min(1000, cellsFormatted_ * 1000 / cellsFound));
+    if (cellsFound > 0)
+      cx_.effects.SetTableProgress(std::min(1000, cellsFormatted_ * 1000 / cellsFound));
   }
   c.outputLineCount = rowLine;
   // A row has at least one line; it ends when every column's lines are used up.
@@ -168,13 +168,13 @@ void TableWriter::WriteCaption(const TableCaption& caption) {
   ResetState(s, tableWidth_, caption.alignment, 1);
   std::string text = caption.text;
   // The caption's lines count as page lines of their own, written after what is pending.
-  while (!text.empty() && ParseChunk(b_, text, pending_, s) == ChunkEnd::kTable) {
+  while (!text.empty() && ParseChunk(cx_, text, pending_, s) == ChunkEnd::kTable) {
     // A TABLE tag inside a caption is dropped like a tag of no family.
     std::size_t gt = text.find('>');
     text.erase(0, gt == std::string::npos ? text.size() : gt + 1);
     if (text.empty()) {
       std::string none;
-      ParseChunk(b_, none, pending_, s);
+      ParseChunk(cx_, none, pending_, s);
     }
   }
   Flush();

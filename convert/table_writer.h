@@ -11,12 +11,12 @@
 #include "convert/table_borders.h"
 #include "convert/table_scan.h"
 
-struct Browser;
+struct ConversionContext;
 
 class TableWriter {
  public:
   // `width` is the page width. Output already pending for file 1 is written first.
-  TableWriter(Browser& b, int width);
+  TableWriter(ConversionContext& cx, int width);
 
   bool HasWidths() const { return !widths_.empty(); }
   const std::vector<int>& Widths() const { return widths_; }
@@ -43,7 +43,7 @@ class TableWriter {
   void FormatCell(std::size_t column, TableCell& cell);
   void NoteCellLines(int lines);
 
-  Browser& b_;
+  ConversionContext& cx_;
   int width_;
   BorderSet borders_;
   std::vector<int> widths_;

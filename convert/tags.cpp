@@ -12,7 +12,6 @@
 #include "convert/name_table.h"
 #include "convert/scanner.h"
 #include "convert/tags.h"
-#include "core/browser.h"
 
 namespace {
 
@@ -184,7 +183,7 @@ void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt) {
     PrepareTagText(raw, sc.tagBuffer);
     sc.tagText = sc.tagBuffer;
     PrepareTagName(sc);
-    if (sc.tagText.starts_with("<TABLE") && sc.s.chunkKind != 2 && sc.b.convert.layoutTable) {
+    if (sc.tagText.starts_with("<TABLE") && sc.s.chunkKind != 2 && sc.cx.convert.layoutTable) {
       sc.tableStart = true;
       return;
     }

@@ -11,7 +11,9 @@ Browser::Browser(BrowserEnvironment env)
     : convertState_(std::make_unique<ConvertState>()),
       environment(std::move(env)),
       dos(environment.drives, environment.hostWorkingDirectory),
-      convert(*convertState_) {}
+      convert(*convertState_) {
+  convert.segmentThreads = SegmentThreads(environment.processorCount);
+}
 
 // The windows go before the engine that shows them.
 Browser::~Browser() {

@@ -25,8 +25,6 @@ struct ConvertState;
 // The page on screen (and, while a page is written, the tables being built for it).
 struct PageState : PageTables {
   std::string pageFile;
-  // The page's title, which the main window's caption shows.
-  std::string pageTitle;
   // The loaded pack of 100 lines and the 25 lines after it.
   OneBased<std::string> lineBuffer = OneBased<std::string>(125);
   int loadedPack = 0;
@@ -118,6 +116,7 @@ struct BrowserEnvironment {
   std::string comspec;         // COMSPEC
   std::string printerCommand;  // QUORVANE_PRINTER (UTF-8): the print command and its arguments
   bool developmentEnvironment = false;  // QUORVANE_DEV=1
+  int processorCount = 1;               // how many threads may work at once
   // What the wrapper script gives each round of the launch loop: its marker
   // (QUORVANE_WRAPPED=1), its host directory (QUORVANE_LOOP_DIR) and the descriptor of the
   // loop's lock (QUORVANE_LOCK_FD, -1 when there is none).

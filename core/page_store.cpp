@@ -10,20 +10,17 @@
 
 namespace {
 
-void ApplyTrailer(Browser& b, Trailer&& t) {
+void ApplyTrailer(Browser& b, PageTables&& trailer) {
   PageState& page = b.page;
-  static_cast<PageTables&>(page) = std::move(t.tables);
-  SetPageTitle(b, t.title);
-  HistoryState& history = b.history;
-  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())
-    history.historyTitle[history.historyIndex] = t.title;
+  static_cast<PageTables&>(page) = std::move(trailer);
+  SetPageTitle(b, page.pageTitle);
   b.frmDUZMain->vscHTML.SetMax(page.pageLineCount);
   b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
 }
 
 // The trailer of the page file open as `number`; nullopt when its end marker or trailer is
 // missing or damaged.
-std::optional<Trailer> ReadPageTrailer(dos::FileTable& files, int number) {
+std::optional<PageTables> ReadPageTrailer(dos::FileTable& files, int number) {
   if (auto marker = FindEndMarker(files, number)) return ReadTrailer(files, number, *marker);
   return std::nullopt;
 }
@@ -50,7 +47,7 @@ bool LoadPageFile(Browser& b) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;
   }
-  std::optional<Trailer> trailer = ReadPageTrailer(files, probe);
+  std::optional<PageTables> trailer = ReadPageTrailer(files, probe);
   if (!trailer) {
     files.Close(probe);
     b.forms->MsgBox(path + " is not a valid page file.", forms::kOkOnly, "");

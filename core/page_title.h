@@ -1,6 +1,6 @@
 #pragma once
-// The title of the page on screen lives in the page state; the main window's caption shows
-// it wherever it is set.
+// The title of the page on screen lives in the page state; the main window's caption and
+// the current history entry show it wherever it is set.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
+#include "convert/page_conversion.h"
 #include "convert/page_writer.h"
 #include "core/browser.h"
 #include "core/page_title.h"
@@ -43,18 +44,18 @@ std::string Shown(std::string_view name) {
   return shown;
 }
 
-// The page lines of a listing, written through the converter's pending output so that
-// packs and links are counted as for every page file.
+// The page lines of a listing, written through the converter's pending output in the
+// page's conversion context, so that packs and links are counted as for every page file.
 class ListingWriter {
  public:
-  explicit ListingWriter(Browser& b) : b_(b) {}
+  explicit ListingWriter(Browser& b) : page_(b), cx_(page_.Context()) { StartPageTables(cx_, 0); }
 
   void Text(std::string_view text) {
     line_ += text;
     width_ += static_cast<int>(text.size());
   }
   void Link(const std::string& target, std::string_view name) {
-    const int n = b_.convert.linkRecord.links.Add(b_.convert.outputLineCount + 1, target);
+    const int n = cx_.convert.linkRecord.links.Add(cx_.convert.outputLineCount + 1, target);
     line_ += LinkCodeText(n);
     Text(Shown(name));
     line_ += LinkCodeText(0);
@@ -68,11 +69,11 @@ class ListingWriter {
     line_ += ColourCodeText(0);
   }
   void EndLine() {
-    ConvertState& c = b_.convert;
+    ConvertState& c = cx_.convert;
     c.output += line_;
     c.output += kCrLf;
-    CountPageLine(b_, c.output);
-    if (c.output.size() >= kPageLinesBatch) WritePageLines(b_, c.output);
+    CountPageLine(cx_, c.output);
+    if (c.output.size() >= kPageLinesBatch) WritePageLines(cx_, c.output);
     widest_ = std::max(widest_, width_);
     line_.clear();
     width_ = 0;
@@ -83,15 +84,16 @@ class ListingWriter {
   }
   // Writes what is pending and the trailer, then closes file 1.
   void Finish() {
-    ConvertState& c = b_.convert;
-    WritePageLines(b_, c.output);
-    b_.page.pageLineCount = c.outputLineCount + 1;
-    b_.page.pageMaxWidth = widest_;
-    WriteTrailer(b_);
+    ConvertState& c = cx_.convert;
+    WritePageLines(cx_, c.output);
+    cx_.page.pageLineCount = c.outputLineCount + 1;
+    cx_.page.pageMaxWidth = widest_;
+    WriteTrailer(cx_);
   }
 
  private:
-  Browser& b_;
+  PageConversion page_;
+  ConversionContext& cx_;
   std::string line_;
   int width_ = 0;
   int widest_ = 0;
@@ -164,14 +166,10 @@ void WriteFiles(Browser& b, ListingWriter& out, const std::string& current,
 void WriteListingPage(Browser& b, std::string& request) {
   if (request.empty()) request = kListingRequest + b.dos.CurrentDirectory();
   const std::string current = CurrentListed(b);
-  StartPageTables(b, 0);
+  ListingWriter out(b);
   const std::string title = "Listing of " + current;
   SetPageTitle(b, title);
-  HistoryState& history = b.history;
-  if (history.historyIndex >= 1 && history.historyIndex <= history.historyTitle.Count())
-    history.historyTitle[history.historyIndex] = title;
 
-  ListingWriter out(b);
   out.ColourName(7, title);
   out.Text("....");
   out.Text(ListingTime(dos::Now()));

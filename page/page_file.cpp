@@ -17,11 +17,11 @@ void AddPack(PageTables& tables, std::int64_t firstByte) {
   tables.packOffset[tables.packCount] = firstByte;
 }
 
-dos::Error WriteTrailerLines(dos::FileTable& files, int file, std::string_view title,
-                       const PageTables& tables, LinkRecord& record) {
+dos::Error WriteTrailerLines(dos::FileTable& files, int file, const PageTables& tables,
+                             LinkRecord& record) {
   files.Print(file, "");
   files.Print(file, kEndMarker);
-  files.Print(file, std::string(kTitleLabel).append(title));
+  files.Print(file, std::string(kTitleLabel) + tables.pageTitle);
   files.Print(file, std::string(kMaxLinesLabel) + FramedNumber(tables.pageLineCount));
   files.Print(file, std::string(kMaxWidthLabel) + FramedNumber(tables.pageMaxWidth));
   files.Print(file, std::string(kPackCountLabel) + FramedNumber(tables.packCount));

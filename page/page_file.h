@@ -39,9 +39,9 @@ constexpr bool EndsPack(int line) {
 // A new pack whose first line begins at the 1-based file position `firstByte`.
 void AddPack(PageTables& tables, std::int64_t firstByte);
 
-// Writes the empty line, the end marker and the trailer to the open file `file`: `title`,
-// the sizes and packs of `tables`, and the links and anchors of `record` (which is left
-// empty); then closes the file. Returns how closing went: a write that failed on the way
-// (a full disk) shows here.
-dos::Error WriteTrailerLines(dos::FileTable& files, int file, std::string_view title,
-                       const PageTables& tables, LinkRecord& record);
+// Writes the empty line, the end marker and the trailer to the open file `file`: the title,
+// sizes and packs of `tables`, and the links and anchors of `record` (which is left empty);
+// then closes the file. Returns how closing went: a write that failed on the way (a full
+// disk) shows here.
+dos::Error WriteTrailerLines(dos::FileTable& files, int file, const PageTables& tables,
+                             LinkRecord& record);

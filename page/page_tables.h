@@ -1,13 +1,15 @@
 #pragma once
-// A page file's size and tables, as its trailer holds them: while a page is written they
-// are built here, and a reader loads them back from the trailer.
+// A page file's title, size and tables, as its trailer holds them: while a page is written
+// they are built here, and a reader loads them back from the trailer.
 
 #include <cstdint>
+#include <string>
 
 #include "page/string_table.h"
 #include "platform/one_based.h"
 
 struct PageTables {
+  std::string pageTitle;
   int pageLineCount = 0;
   int pageMaxWidth = 0;
   int packCount = 0;

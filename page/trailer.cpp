@@ -98,7 +98,8 @@ std::optional<std::int64_t> FindEndMarker(dos::FileTable& files, int file) {
   return std::nullopt;
 }
 
-std::optional<Trailer> ReadTrailer(dos::FileTable& files, int file, std::int64_t markerPosition) {
+std::optional<PageTables> ReadTrailer(dos::FileTable& files, int file,
+                                      std::int64_t markerPosition) {
   if (files.Seek(file, markerPosition + 1) != dos::Error::None) return std::nullopt;
   LineReader reader(files);
   int state = kReaderRestart;
@@ -110,12 +111,10 @@ std::optional<Trailer> ReadTrailer(dos::FileTable& files, int file, std::int64_t
     return state != kReaderEnd || !line.empty();
   };
 
-  Trailer trailer;
-  PageTables& t = trailer.tables;
+  PageTables t;
   std::string line;
   if (!next(line)) return std::nullopt;
-  trailer.title =
-      line.size() > kTitleLabel.size() ? line.substr(kTitleLabel.size()) : std::string();
+  t.pageTitle = line.size() > kTitleLabel.size() ? line.substr(kTitleLabel.size()) : std::string();
   std::optional<int> value;
   if (!next(line) || !(value = CountAfter(line, kMaxLinesLabel))) return std::nullopt;
   t.pageLineCount = *value;
@@ -157,5 +156,5 @@ std::optional<Trailer> ReadTrailer(dos::FileTable& files, int file, std::int64_t
     t.anchorName.Append(rest);
   }
   // The rest of the file is ignored.
-  return trailer;
+  return t;
 }

@@ -11,18 +11,13 @@
 #include "page/page_tables.h"
 #include "platform/dos/file_table.h"
 
-struct Trailer {
-  std::string title;
-  PageTables tables;
-};
-
 // 0-based position of the last line that begins with the end marker, searched backwards
 // from the end in pieces; nullopt when there is none.
 std::optional<std::int64_t> FindEndMarker(dos::FileTable& files, int file);
 
 // Reads the trailer that follows the end marker at `markerPosition` of an open file.
 // nullopt when a line is missing, a value is not a number or the tables disagree.
-std::optional<Trailer> ReadTrailer(dos::FileTable& files, int file, std::int64_t markerPosition);
+std::optional<PageTables> ReadTrailer(dos::FileTable& files, int file, std::int64_t markerPosition);
 
 // A trailer value: blanks, a decimal number, blanks; rounded to an integer, halves to even.
 std::optional<long long> ParseTrailerNumber(std::string_view text);

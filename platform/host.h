@@ -19,5 +19,7 @@ bool IsRegularFile(const std::string& path);
 bool IsProgramFile(const std::string& path);
 // An absolute, normalised host path for a host path relative to the working directory.
 std::string Absolute(const std::string& path);
+// How many processors the host gives the program (at least 1).
+int ProcessorCount();
 
 }  // namespace host

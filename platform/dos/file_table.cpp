@@ -59,6 +59,7 @@ Error CopyBytes(int in, off_t& read, int out, off_t& written) {
 
 struct FileTable::OpenFile {
   int fd = -1;
+  std::string hostPath;
   OpenMode mode = OpenMode::Input;
   bool canRead = false;
   bool canWrite = false;
@@ -204,6 +205,7 @@ Error FileTable::Open(int number, const std::string& hostPath, OpenMode mode) {
   }
   auto file = std::make_unique<OpenFile>();
   file->fd = fd;
+  file->hostPath = hostPath;
   file->mode = mode;
   file->canRead =
       mode == OpenMode::Input || mode == OpenMode::BinaryRead || mode == OpenMode::Binary;
@@ -284,6 +286,11 @@ void FileTable::CloseAll() {
 
 bool FileTable::IsOpen(int number) const {
   return Get(number) != nullptr;
+}
+
+std::string FileTable::HostPath(int number) const {
+  const OpenFile* file = Get(number);
+  return file ? file->hostPath : std::string();
 }
 
 int FileTable::OpenCount() const {

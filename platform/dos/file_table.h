@@ -61,6 +61,9 @@ class FileTable {
   void CloseAll();
   bool IsOpen(int number) const;
   int OpenCount() const;
+  // The host path file `number` was opened with: empty for a closed number or a scratch
+  // file. Another reader of the same file (a thread of its own) opens it there.
+  std::string HostPath(int number) const;
 
   std::int64_t Length(int number);
   // The position of the next byte to read or write, 1-based; 0 for a closed number.

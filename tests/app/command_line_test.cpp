@@ -27,14 +27,15 @@ TEST(CommandTail, WordsInCodePage437HostPathsInDosForm) {
 }
 
 TEST(RunOptionCommand, HelpVersionAndUnknownOptions) {
+  const BrowserEnvironment environment;
   std::ostringstream out, err;
-  EXPECT_EQ(RunOptionCommand({"--version"}, out, err), 0);
+  EXPECT_EQ(RunOptionCommand({"--version"}, environment, out, err), 0);
   EXPECT_NE(out.str().find("quorvane 1.4"), std::string::npos);
-  EXPECT_EQ(RunOptionCommand({"--help"}, out, err), 0);
+  EXPECT_EQ(RunOptionCommand({"--help"}, environment, out, err), 0);
   EXPECT_NE(out.str().find("--dump FILE"), std::string::npos);
-  EXPECT_EQ(RunOptionCommand({"--bogus"}, out, err), 1);
+  EXPECT_EQ(RunOptionCommand({"--bogus"}, environment, out, err), 1);
   EXPECT_NE(err.str().find("unknown option --bogus"), std::string::npos);
-  EXPECT_EQ(RunOptionCommand({"/u=abc", "x.htm"}, out, err), std::nullopt);
+  EXPECT_EQ(RunOptionCommand({"/u=abc", "x.htm"}, environment, out, err), std::nullopt);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class DumpCommand : public testing::Test {
   int Run(const std::string& command, const std::string& file) {
     out.str("");
     err.str("");
-    return RunDumpCommand({command, file}, out, err);
+    return RunDumpCommand({command, file}, HostTestEnvironment(), out, err);
   }
   bool ScratchEmpty() const { return std::filesystem::is_empty(scratch.Path()); }
 

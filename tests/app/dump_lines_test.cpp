@@ -10,8 +10,9 @@
 #include <string>
 
 #include "app/dump.h"
+#include "page/line_codes.h"
 #include "platform/cp437.h"
-#include "tests/support/test_support.h"
+#include "tests/support/test_browser.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class DumpLines : public testing::Test {
   std::string Run(const std::string& command, const std::string& file) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunDumpCommand({command, file}, out, err), 0);
+    EXPECT_EQ(RunDumpCommand({command, file}, HostTestEnvironment(), out, err), 0);
     EXPECT_EQ(err.str(), "");
     return out.str();
   }
@@ -38,7 +39,7 @@ std::string DumpOfPage(const std::string& page) {
   std::size_t at = 0;
   for (int line = 0; line < maxLines; ++line) {
     std::size_t cr = page.find('\r', at);
-    for (unsigned char byte : testing_support::VisibleText(page.substr(at, cr - at))) {
+    for (unsigned char byte : VisibleText(page.substr(at, cr - at))) {
       if (byte >= 0x20 && byte < 0x7F)
         printed += static_cast<char>(byte);
       else

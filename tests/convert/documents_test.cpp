@@ -205,7 +205,7 @@ TEST(Checks, PagesDeclaredInLatin2GetPlainBorders) {
 TEST(TableSeam, TablesGoToTheLayoutButNotFromComments) {
   TestBrowser t;
   std::vector<std::string> tables;
-  t->convert.layoutTable = [&tables](Browser&, std::string text) {
+  t->convert.layoutTable = [&tables](ConversionContext&, std::string text) {
     std::size_t end = text.find("</TABLE>");
     tables.push_back(text.substr(0, end + 8));
     return text.substr(end + 8);

@@ -150,8 +150,11 @@ struct LinkPage {
   int mostHeld = 0;    // the most links and anchors held in memory before or after a table
 };
 
-LinkPage ConvertManyLinks(bool scratchUsable) {
+// The memory is watched at every table of the page, which the page's own conversion lays
+// out itself only without threads for segments ahead (the watch runs on its thread alone).
+LinkPage ConvertManyLinks(bool scratchUsable, int segmentThreads) {
   TestBrowser t;
+  t->convert.segmentThreads = segmentThreads;
   t.dir.Write("frame.htm", "<HTML><HEAD><TITLE>The Frame</TITLE></HEAD>x");
   t->dos.ChangeDrive('D');
   t->dos.ChangeDirectory("D:\\");
@@ -161,9 +164,9 @@ LinkPage ConvertManyLinks(bool scratchUsable) {
     result.mostHeld =
         std::max(result.mostHeld, record.links.HeldCount() + record.anchors.HeldCount());
   };
-  t->convert.layoutTable = [&](Browser& b, std::string tableText) {
+  t->convert.layoutTable = [&](ConversionContext& cx, std::string tableText) {
     noteHeld();
-    std::string after = LayoutTable(b, std::move(tableText));
+    std::string after = LayoutTable(cx, std::move(tableText));
     noteHeld();
     result.linksAdded = record.hrefCount();
     return after;
@@ -174,8 +177,8 @@ LinkPage ConvertManyLinks(bool scratchUsable) {
 }
 
 TEST(LinkRecord, APageWithManyLinksIsTheSameWithAndWithoutScratchFiles) {
-  const LinkPage spilled = ConvertManyLinks(true);
-  const LinkPage kept = ConvertManyLinks(false);
+  const LinkPage spilled = ConvertManyLinks(true, 0);
+  const LinkPage kept = ConvertManyLinks(false, 0);
   ASSERT_TRUE(spilled.page.ok);
   ASSERT_TRUE(spilled.page.check.Sound()) << spilled.page.check.problems.front();
   // 2400 paragraph links, 4 tables of 80 rows with 3 links and a caption link, 3 frames with
@@ -184,6 +187,9 @@ TEST(LinkRecord, APageWithManyLinksIsTheSameWithAndWithoutScratchFiles) {
   EXPECT_EQ(spilled.page.check.anchorCount, 2400 + 4 * 80);
   EXPECT_GT(spilled.page.check.maxLines, 8000);
   EXPECT_EQ(spilled.page.bytes, kept.page.bytes);
+  // Segments converted ahead hand their entries over to the page's record, which spills
+  // them as its own.
+  EXPECT_EQ(ConvertManyLinks(true, 3).page.bytes, spilled.page.bytes);
 
   // With scratch files memory holds no more than the last lines' entries; without them it
   // holds every entry.

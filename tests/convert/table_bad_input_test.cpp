@@ -10,6 +10,7 @@
 
 #include "convert/htmparse.h"
 #include "convert/table_layout.h"
+#include "page/line_codes.h"
 #include "tests/support/convert_support.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::multiset<std::string> PageWords(const Converted& page) {
   std::multiset<std::string> words;
   for (const std::string& line : page.check.pageLines) {
     std::string word;
-    for (char c : testing_support::VisibleText(line) + " ") {
+    for (char c : VisibleText(line) + " ") {
       if (std::isalnum(static_cast<unsigned char>(c))) {
         word += c;
       } else if (!word.empty()) {

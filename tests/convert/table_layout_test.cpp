@@ -194,7 +194,7 @@ TEST(TableLayout, DumpReportsANestedTableOnStandardError) {
       docs.Write("n.htm", "<HTML><BODY><TABLE BORDER><TR><TD>a<TABLE><TD>b</TABLE>").string();
   std::ostringstream out;
   std::ostringstream err;
-  EXPECT_EQ(RunDumpCommand({"--dump", file}, out, err), 0);
+  EXPECT_EQ(RunDumpCommand({"--dump", file}, HostTestEnvironment(), out, err), 0);
   if (oldTmp.empty())
     unsetenv("TMPDIR");
   else
@@ -244,10 +244,10 @@ TEST(TableLayout, TablesCloseTogetherAreHandedSmallTexts) {
   TestBrowser t;
   std::size_t tables = 0;
   std::size_t longest = 0;
-  t->convert.layoutTable = [&](Browser& b, std::string text) {
+  t->convert.layoutTable = [&](ConversionContext& cx, std::string text) {
     ++tables;
     longest = std::max(longest, text.size());
-    return LayoutTable(b, std::move(text));
+    return LayoutTable(cx, std::move(text));
   };
   Converted page = ConvertDocument(t, Document(body), 4096);
   ASSERT_TRUE(page.check.Sound()) << page.check.problems.front();

@@ -372,7 +372,9 @@ TEST(Permissions, AnUnreadableSourceOrDirectoryFailsWithItsMessage) {
     n.t.terminal.Char(forms::kAsciiEnter);
     n.Go("locked.htm");  // found by the search, refused by the open
     n.t.terminal.Char(forms::kAsciiEnter);
-    n.Go("\xB5" "D:\\closed");  // a directory, but not one that can be listed
+    n.Go(
+        "\xB5"
+        "D:\\closed");  // a directory, but not one that can be listed
     EXPECT_TRUE(n.t.terminal.Saw("D:\\locked.htm cannot be accessed."));
     EXPECT_TRUE(n.t.terminal.Saw("D:\\closed is not a valid directory"));
     EXPECT_EQ(n.Snapshot(), before);

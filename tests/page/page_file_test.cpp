@@ -113,6 +113,7 @@ TEST(WriteTrailerLines, WritesTheTablesInTheirFixedForm) {
   TempDir dir;
   dos::FileTable files;
   PageTables tables;
+  tables.pageTitle = "A Title";
   tables.pageLineCount = 57;
   tables.pageMaxWidth = 78;
   StartPacks(tables);
@@ -120,7 +121,7 @@ TEST(WriteTrailerLines, WritesTheTablesInTheirFixedForm) {
   record.links.Add(41, "CHAPTER2.HTM#PART3,4");
   const std::string path = (dir.Path() / "out.pg").string();
   ASSERT_EQ(files.Open(1, path, dos::OpenMode::Output), dos::Error::None);
-  WriteTrailerLines(files, 1, "A Title", tables, record);
+  WriteTrailerLines(files, 1, tables, record);
   EXPECT_FALSE(files.IsOpen(1));
   EXPECT_EQ(ReadFileBytes(path),
             "\r\n<[{--EOF--}]>\r\nTitle: A Title\r\nMaxLines:  57 \r\nMaxWidth:  78 \r\n"

@@ -149,12 +149,12 @@ TEST_F(DosServices, RenameReplacesTheFileOfTheNewName) {
 
 TEST_F(DosServices, ModificationTimeToTheNanosecond) {
   const auto file = dir_.Write("Site/index.html", "x");
-  std::filesystem::last_write_time(file, std::filesystem::file_time_type(
-                                             std::chrono::nanoseconds(1'700'000'000'123'456'789)));
+  std::filesystem::last_write_time(
+      file, std::filesystem::file_time_type(std::chrono::nanoseconds(1'700'000'000'123'456'789)));
   std::int64_t first = 0, second = 0;
   ASSERT_EQ(dos_.GetModificationTime("D:\\site\\INDEX~1.HTM", first), Error::None);
-  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
-                                             std::chrono::nanoseconds(1));
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) + std::chrono::nanoseconds(1));
   ASSERT_EQ(dos_.GetModificationTime("D:\\Site\\index.html", second), Error::None);
   EXPECT_EQ(second - first, 1);
   EXPECT_EQ(dos_.GetModificationTime("D:\\Site\\gone.html", first), Error::FileNotFound);

@@ -55,8 +55,8 @@ struct Navigator {
     const PageState& page = t->page;
     out << "pageFile " << page.pageFile << "\ntop " << page.topLine << " left " << page.leftColumn
         << " navMode " << page.navMode << " lines " << page.pageLineCount << " links "
-        << page.hrefCount << "\ntitle " << page.pageTitle << " caption "
-        << t->frmDUZMain->caption << "\n";
+        << page.hrefCount << "\ntitle " << page.pageTitle << " caption " << t->frmDUZMain->caption
+        << "\n";
     const HistoryState& h = t->history;
     out << "history " << h.historyIndex << " of " << h.historyCount << "\n";
     for (int i = 1; i <= h.historyCount; ++i)

@@ -1,8 +1,15 @@
 #include "tests/support/test_browser.h"
 
+#include "app/command_line.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "ui/main_window.h"
+
+BrowserEnvironment HostTestEnvironment() {
+  BrowserEnvironment environment = HostBrowserEnvironment({});
+  environment.processorCount = kTestProcessors;
+  return environment;
+}
 
 TestBrowser::TestBrowser(std::vector<std::string> typed)
     : TestBrowser(SharedDrive{}, std::move(typed)) {}
@@ -12,6 +19,7 @@ TestBrowser::TestBrowser(const SharedDrive& drive, std::vector<std::string> type
   BrowserEnvironment environment;
   environment.drives = dos::DriveTable::FromVariable("D=" + root);
   environment.hostWorkingDirectory = root;
+  environment.processorCount = kTestProcessors;
   b = std::make_unique<Browser>(std::move(environment));
   auto scripted = std::make_unique<ScriptedConsole>(std::move(typed));
   console = scripted.get();

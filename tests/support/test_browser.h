@@ -14,6 +14,13 @@
 #include "tests/support/recording_terminal.h"
 #include "tests/support/test_support.h"
 
+// Tests run on this many processors whatever the machine has, so that every machine runs the
+// same paths (long documents are converted with three threads for segments ahead).
+inline constexpr int kTestProcessors = 4;
+
+// The environment of a real start (HostBrowserEnvironment) on kTestProcessors processors.
+BrowserEnvironment HostTestEnvironment();
+
 // Shows a page file as the page on screen from its top left, as navigation shows a page
 // file it found current (no history entry is made); false when it cannot be loaded.
 bool ShowPageFile(Browser& b, const std::string& dosPageFile);

@@ -11,8 +11,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "page/line_codes.h"
-
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -83,16 +81,6 @@ int StatusInChild(const std::function<int()>& body) {
     if (errno != EINTR) throw std::runtime_error("cannot wait for the child");
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-std::string VisibleText(std::string_view line) {
-  std::string text;
-  std::size_t at = 0;
-  for (auto code = NextCode(line); code; code = NextCode(line, at)) {
-    text.append(line.substr(at, code->start - at));
-    at = code->end;
-  }
-  return text.append(line.substr(at));
 }
 
 namespace {

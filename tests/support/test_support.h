@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace testing_support {
 
@@ -52,9 +51,6 @@ int StatusInChild(const std::function<int()>& body);
 
 // The user id that stands for another user (nobody).
 inline constexpr unsigned kOtherUser = 65534;
-
-// The visible text of a page line: its codes left out.
-std::string VisibleText(std::string_view line);
 
 // Runs `body` in a child process as a user without privileges, so that a test of a refused
 // write means the same as root (CI) as it does for a user: as root the child takes the uid
