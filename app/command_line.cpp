@@ -24,10 +24,12 @@ const char kUsage[] =
     "  --version       the program's version\n"
     "\n"
     "Environment: QUORVANE_DRIVES (e.g. D=/srv/intranet;E=/media/cdrom) maps drive\n"
-    "letters to host directories (C: is /); USER gives the initials; TEMP, COMSPEC.\n"
-    "In the browser: arrows, PgUp, PgDn, Home, End scroll; Tab selects a link, Enter\n"
-    "follows it; Ctrl+O opens a file, F5 lists the current directory; F10 or\n"
-    "Alt+letter opens the menus; Esc exits.\n";
+    "letters to host directories (C: is /); USER gives the initials; TEMP, COMSPEC,\n"
+    "SHELL.\n"
+    "In the browser: arrows, PgUp, PgDn, Home, End scroll; Tab or a letter selects a\n"
+    "link, Enter or a click follows it, a right click goes back; Ctrl+F finds, F3\n"
+    "finds again; Ctrl+O opens a file, F5 lists the current directory; F10 or\n"
+    "Alt+letter opens the menus; Ctrl+Z stops, fg continues; Esc exits.\n";
 
 bool IsSwitch(const std::string& word) {
   return word.size() >= 3 && word[0] == '/' && (word[1] == 'U' || word[1] == 'u') && word[2] == '=';
@@ -91,6 +93,7 @@ BrowserEnvironment HostBrowserEnvironment(const std::vector<std::string>& words)
   env.userVariable = cp437::FromUtf8(host::Variable("USER").value_or(""));
   env.tempVariable = cp437::FromUtf8(host::Variable("TEMP").value_or(""));
   env.comspec = host::Variable("COMSPEC").value_or("");
+  env.shell = host::Variable("SHELL").value_or("");
   env.printerCommand = host::Variable("QUORVANE_PRINTER").value_or("");
   env.developmentEnvironment = host::Variable("QUORVANE_DEV").value_or("") == "1";
   env.processorCount = host::ProcessorCount();

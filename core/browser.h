@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/kept_trailers.h"
 #include "page/page_tables.h"
 #include "platform/dos/dos_system.h"
 #include "platform/one_based.h"
@@ -50,6 +51,11 @@ struct HistoryState {
   int historyCount = 0;
   int historyIndex = 0;
   int historyTarget = 0;
+};
+
+// The text search of the page on screen.
+struct SearchState {
+  std::string searchText;  // the last search, in upper case; empty until the first
 };
 
 // Where the program, its storage directories and the user are.
@@ -114,6 +120,7 @@ struct BrowserEnvironment {
   std::string userVariable;    // USER
   std::string tempVariable;    // TEMP
   std::string comspec;         // COMSPEC
+  std::string shell;           // SHELL: the user's shell, for Shell to DOS
   std::string printerCommand;  // QUORVANE_PRINTER (UTF-8): the print command and its arguments
   bool developmentEnvironment = false;  // QUORVANE_DEV=1
   int processorCount = 1;               // how many threads may work at once
@@ -140,7 +147,9 @@ struct Browser {
   dos::DosSystem dos;
 
   PageState page;
+  KeptTrailers keptTrailers;  // the tables of pages left lately
   HistoryState history;
+  SearchState search;
   TempPageState tempPages;
   StorageState storage;
   Settings settings;

@@ -71,6 +71,8 @@ class Navigation {
     page.navMode = 0;
     UpdateHistoryMenus(b_);
     b_.frmDUZMain->pctBack.SetFocus();
+    // The page left, for a way back to it.
+    if (previousTables_) b_.keptTrailers.Keep(std::move(*previousTables_));
   }
 
  private:

@@ -12,8 +12,16 @@ namespace {
 
 void ApplyTrailer(Browser& b, PageTables&& trailer) {
   PageState& page = b.page;
+  b.keptTrailers.Keep(std::move(static_cast<PageTables&>(page)));
   static_cast<PageTables&>(page) = std::move(trailer);
   SetPageTitle(b, page.pageTitle);
+  // An entry keeps its selected link across a reload, but a page rebuilt with fewer links
+  // no longer has it.
+  HistoryState& history = b.history;
+  if (history.historyIndex >= 1 && history.historyIndex <= history.historyLink.Count()) {
+    int& link = history.historyLink[history.historyIndex];
+    if (link < 0 || link > page.hrefCount) link = 0;
+  }
   b.frmDUZMain->vscHTML.SetMax(page.pageLineCount);
   b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
 }
@@ -47,7 +55,14 @@ bool LoadPageFile(Browser& b) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;
   }
-  std::optional<PageTables> trailer = ReadPageTrailer(files, probe);
+  // A page left lately whose page file is still the same version has its tables kept.
+  dos::FileIdentity identity;
+  files.Identity(probe, identity);
+  std::optional<PageTables> trailer = b.keptTrailers.Take(identity);
+  if (!trailer) {
+    trailer = ReadPageTrailer(files, probe);
+    if (trailer) trailer->source = identity;
+  }
   if (!trailer) {
     files.Close(probe);
     b.forms->MsgBox(path + " is not a valid page file.", forms::kOkOnly, "");

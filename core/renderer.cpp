@@ -5,6 +5,8 @@
 
 #include "convert/progress.h"
 #include "core/browser.h"
+#include "core/history.h"
+#include "core/links.h"
 #include "core/page_store.h"
 #include "page/line_codes.h"
 #include "page/page_file.h"
@@ -15,12 +17,6 @@ namespace {
 constexpr int kSelectedLinkColour = 4;
 constexpr int kLinkColour = 14;
 constexpr std::size_t kPlainRowLimit = 250;
-
-int SelectedLink(const Browser& b) {
-  const HistoryState& h = b.history;
-  if (h.historyIndex < 1 || h.historyIndex > h.historyLink.Count()) return 0;
-  return h.historyLink[h.historyIndex];
-}
 
 // The running state of one screen: it carries from row to row.
 struct RowPainter {
@@ -63,7 +59,9 @@ struct RowPainter {
       currentColour = CodeColour(b, code.number);
       if (!inLink) area.SetForeColor(currentColour);
     } else if (code.Is('h')) {
-      if (code.number != 0) {
+      // A number the link table does not know (page text can hold a code of its own) is no
+      // link: it ends one, as a click there finds none.
+      if (IsLinkNumber(b, code.number)) {
         area.SetForeColor(code.number == SelectedLink(b) ? kSelectedLinkColour : kLinkColour);
         inLink = true;
       } else {
@@ -95,15 +93,15 @@ void RenderPage(Browser& b, int& left, int& top) {
   PageState& page = b.page;
   MainWindow& window = *b.frmDUZMain;
   page.renderBusy = -1;
-  if (top > page.pageLineCount) {
-    page.renderBusy = 0;
-    return;
-  }
-  if (top == 0) top = 1;
+  // The screen, the scroll bars and the position always tell the same: a line beyond the
+  // end (a page that became shorter, a search hit near the end) shows the last line on top,
+  // and a redraw from column 1 is at column 1.
+  top = std::clamp(top, 1, std::max(1, page.pageLineCount));
   if (left < 1) left = 1;
+  page.topLine = top;
+  page.leftColumn = left;
   int last = top + 22;
   if (last > page.pageLineCount) last = page.pageLineCount;
-  if (page.topLine < 1) page.topLine = 1;
   LoadPack(b, page.topLine);
   HideProgress(b);
 
@@ -130,6 +128,9 @@ void RenderPage(Browser& b, int& left, int& top) {
 void UpdateHistoryMenus(Browser& b) {
   const HistoryState& h = b.history;
   MainWindow& window = *b.frmDUZMain;
-  window.mnu1Ahead->enabled = h.historyCount != h.historyIndex;
-  window.mnu1Back->enabled = h.historyIndex != 1;
+  // An empty history (no page shown yet) has nowhere to go.
+  const bool page = PageOnScreen(b);
+  window.mnu1Ahead->enabled = page && h.historyCount != h.historyIndex;
+  window.mnu1Back->enabled = page && h.historyIndex != 1;
+  window.mnu1HomePage->enabled = page;
 }

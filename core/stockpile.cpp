@@ -5,6 +5,7 @@
 
 #include "core/browser.h"
 #include "core/cues.h"
+#include "core/history.h"
 #include "core/navigate.h"
 #include "core/stockpile_copy.h"
 #include "files/browse.h"
@@ -67,7 +68,7 @@ bool IsStockpileCopy(const std::string& pageFile) {
 
 void StockpileCurrentPage(Browser& b, int& answer) {
   PageState& page = b.page;
-  if (page.pageFile.empty() || b.history.historyIndex < 1 || IsStockpileCopy(page.pageFile)) return;
+  if (page.pageFile.empty() || !PageOnScreen(b) || IsStockpileCopy(page.pageFile)) return;
   const bool command = b.frmDUZMain->mnuFPerm->checked;
   const int mode = b.settings.autoStockpile;
   if (!command && mode == kNever) return;

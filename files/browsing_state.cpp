@@ -1,25 +1,9 @@
 #include "core/browser.h"
-#include "core/navigate.h"
+#include "core/history.h"
 #include "files/browse.h"
 #include "files/loop_files.h"
 #include "files/position_file.h"
 #include "platform/private_files.h"
-
-namespace {
-
-// The drive and directory of the current entry: a file's own directory, or the directory
-// a listing request names.
-void MakeEntryDirectoryCurrent(Browser& b, const std::string& target) {
-  if (!IsListingRequest(target)) {
-    ChangeToFileDir(b, target);
-    return;
-  }
-  const std::string directory = target.substr(1);
-  if (directory.size() >= 2 && directory[1] == ':') b.dos.ChangeDrive(directory[0]);
-  b.dos.ChangeDirectory(directory);
-}
-
-}  // namespace
 
 dos::Error SaveBrowsingState(Browser& b) {
   return host::WritePrivateFile(b.launch.loopDir, PositionFileName(b.storage.userInitials),
@@ -38,6 +22,6 @@ bool RestoreBrowsingState(Browser& b) {
   b.page.pageFile = state.pageFile;
   b.history = std::move(state.history);
   b.tempPages = std::move(state.tempPages);
-  MakeEntryDirectoryCurrent(b, b.history.historyFile[b.history.historyIndex]);
+  ChangeToEntryDirectory(b, b.history.historyFile[b.history.historyIndex]);
   return true;
 }

@@ -37,14 +37,12 @@ bool RebuildPage(Browser& b) {
   return !b.page.pageFile.empty();
 }
 
-// The entry's top line and selected link as the page now has them.
+// The entry's top line as the page now has it (loading the page has already let go of a
+// selected link the page no longer has).
 void KeepEntryInPage(Browser& b) {
   HistoryState& h = b.history;
-  const PageState& page = b.page;
   int& top = h.historyTop[h.historyIndex];
-  top = std::clamp(top, 1, std::max(1, page.pageLineCount));
-  int& link = h.historyLink[h.historyIndex];
-  if (link < 0 || link > page.hrefCount) link = 0;
+  top = std::clamp(top, 1, std::max(1, b.page.pageLineCount));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ std::string FramedNumber(long long value) {
 }
 
 void StartPacks(PageTables& tables) {
+  tables.source = dos::FileIdentity();  // built here, read from no file
   tables.packCount = 1;
   tables.packOffset.Redim(1);
   tables.packOffset[1] = 1;

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "page/string_table.h"
+#include "platform/dos/file_table.h"
 #include "platform/one_based.h"
 
 struct PageTables {
+  // The version of the page file the tables were read from; unknown while they are built.
+  dos::FileIdentity source;
   std::string pageTitle;
   int pageLineCount = 0;
   int pageMaxWidth = 0;
@@ -16,6 +19,9 @@ struct PageTables {
   OneBased<std::int64_t> packOffset;
   int hrefCount = 0;
   OneBased<int> hrefLine;
+  // Whether the links start in the order of their numbers (a table can put a later link on
+  // an earlier line), so that the links near a line can be found by halving.
+  bool hrefLinesAscending = false;
   StringTable hrefTarget;
   int anchorCount = 0;
   OneBased<int> anchorLine;

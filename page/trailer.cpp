@@ -1,5 +1,6 @@
 #include "page/trailer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -143,6 +144,8 @@ std::optional<PageTables> ReadTrailer(dos::FileTable& files, int file,
     t.hrefLine.Append(static_cast<int>(lineNumber));
     t.hrefTarget.Append(rest);
   }
+
+  t.hrefLinesAscending = std::is_sorted(t.hrefLine.begin(), t.hrefLine.end());
 
   if (!next(line) || !(value = CountAfter(line, kAnchorCountLabel))) return std::nullopt;
   t.anchorCount = *value;

@@ -2,26 +2,17 @@
 
 #include "core/browser.h"
 #include "core/cues.h"
+#include "core/history.h"
 #include "page/line_reader.h"
 
 bool RequirePage(Browser& b) {
-  const HistoryState& h = b.history;
-  if (h.historyIndex >= 1 && h.historyIndex <= h.historyFile.Count() && b.dos.Files().IsOpen(1))
-    return true;
+  if (PageOnScreen(b) && b.dos.Files().IsOpen(1)) return true;
   PlayCue(b, kErrorCue);
   return false;
 }
 
 const std::string& CurrentTarget(const Browser& b) {
   return b.history.historyFile[b.history.historyIndex];
-}
-
-bool IsListingRequest(const std::string& target) {
-  return !target.empty() && static_cast<unsigned char>(target[0]) >= 128;
-}
-
-std::string WithoutAnchor(const std::string& target) {
-  return target.substr(0, target.find('#'));
 }
 
 void ForEachPageLine(Browser& b, const std::function<void(const std::string& line)>& visit) {

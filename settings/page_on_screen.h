@@ -14,13 +14,6 @@ bool RequirePage(Browser& b);
 // The target of the page on screen, historyFile(historyIndex).
 const std::string& CurrentTarget(const Browser& b);
 
-// Whether a target is a directory-listing request (its first character is "╡", or any of
-// code 128 or more).
-bool IsListingRequest(const std::string& target);
-
-// The target without its "#" part.
-std::string WithoutAnchor(const std::string& target);
-
 // Hands every page line of the page on screen to `visit`, exactly pageLineCount of them: the
 // page text may itself hold a line that looks like the end marker, so the lines are counted
 // rather than read up to a marker. File 1 is put back where it was.

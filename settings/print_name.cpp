@@ -1,6 +1,8 @@
 // The output file that Print to File proposes: beside the source, with the extension ".DOC",
 // and never the source itself.
 
+#include "core/navigate.h"
+#include "files/browse.h"
 #include "settings/config_text.h"
 #include "settings/first_page_dialog.h"
 #include "settings/page_on_screen.h"
@@ -20,7 +22,7 @@ std::size_t LastComponent(const std::string& path) {
 
 std::string ProposedPrintName(const std::string& target) {
   if (IsListingRequest(target)) return Joined(target.substr(1), "LISTING.DOC");
-  const std::string source = WithoutAnchor(target);
+  const std::string source = StripAnchor(target);
   const std::size_t name = LastComponent(source);
   const std::size_t dot = source.rfind('.');
   // A dot that begins the name (".profile") starts no extension.

@@ -3,6 +3,8 @@
 #include <new>
 
 #include "core/browser.h"
+#include "core/navigate.h"
+#include "files/browse.h"
 #include "platform/forms/application.h"
 #include "settings/contents_scan.h"
 #include "settings/menu_text.h"
@@ -17,12 +19,13 @@ constexpr int kLinksWithoutQuestion = 20;
 
 // Where an item leads: a place in the same page joins the page's own file; a listing page's
 // targets (listing requests and directories) are complete as they are; any other target is
-// made absolute against the page's directory, which navigation made the current one.
+// made absolute against the page's directory, which navigation made the current one (a
+// root-relative "/x.htm" on the page's drive).
 std::string ContentsTarget(Browser& b, const std::string& target) {
   const std::string& page = CurrentTarget(b);
-  if (!target.empty() && target[0] == '#') return WithoutAnchor(page) + target;
+  if (!target.empty() && target[0] == '#') return StripAnchor(page) + target;
   if (IsListingRequest(page) || IsListingRequest(target)) return target;
-  return b.dos.FullPath(target);
+  return MakeAbsolutePath(b, target);
 }
 
 void RemoveTable(Browser& b) {

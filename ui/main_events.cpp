@@ -1,4 +1,5 @@
 #include "core/browser.h"
+#include "core/history.h"
 #include "core/renderer.h"
 #include "platform/forms/application.h"
 #include "settings/application_dialogs.h"
@@ -14,11 +15,21 @@ void ConnectMainWindow(Browser& b) {
   w.pctBack.onKeyPress = [&b](int& keyAscii) { PageKeyPress(b, keyAscii); };
   w.pctBack.onKeyUp = [&b](int keyCode, int shift) { PageKeyUp(b, keyCode, shift); };
   w.pctBack.onMouseWheel = [&b](int steps) { PageWheel(b, steps); };
+  w.pctBack.onMouseUp = [&b](int button, int shift, int x, int y) {
+    PageMouseUp(b, button, shift, x, y);
+  };
   w.mnuFOpen->onClick = [&b] { OpenFileCommand(b); };
   w.mnuFBrowse->onClick = [&b] { BrowseIntranetCommand(b); };
   w.mnuFPerm->onClick = [&b] { StockpileCommand(b); };
+  w.mnuFShell->onClick = [&b] { ShellCommand(b); };
   w.mnuFExit->onClick = [&b] { ExitCommand(b); };
   w.mnuExit->onClick = [&b] { ExitCommand(b); };
+  w.mnu1Back->onClick = [&b] { GoBack(b); };
+  w.mnu1Ahead->onClick = [&b] { GoAhead(b); };
+  w.mnu1HomePage->onClick = [&b] { GoHome(b); };
+  w.mnuSFind->onClick = [&b] { FindCommand(b); };
+  w.mnuSFindNext->onClick = [&b] { FindNextCommand(b); };
+  w.mnuHHelp->onClick = [&b] { HelpFileCommand(b); };
   w.mnuHAbout->onClick = [&b] { ShowAbout(b); };
   w.mnuFSFStart->onClick = [&b] { SetupStartFile(b); };
   w.mnuFSFHelp->onClick = [&b] { SetupHelpFile(b); };
@@ -62,6 +73,8 @@ void MainWindowLoad(Browser& b) {
   CheckStockpileMode(b);
   w.pctBack.SetBackColor(b.settings.colorBackground);
   w.pctBack.Cls();
+  // No page yet: nowhere to go Back, Ahead or Home to.
+  UpdateHistoryMenus(b);
 }
 
 void ScrollBarChanged(Browser& b, bool vertical) {

@@ -2,8 +2,14 @@
 
 #include "core/browser.h"
 #include "core/cues.h"
+#include "core/history.h"
+#include "core/links.h"
 #include "core/renderer.h"
+#include "core/stockpile.h"
+#include "platform/dos/dos_names.h"
+#include "platform/forms/application.h"
 #include "platform/forms/keys.h"
+#include "settings/page_on_screen.h"
 #include "settings/qvstart.h"
 #include "ui/main_window.h"
 #include "ui/qv.h"
@@ -32,10 +38,25 @@ void MoveOrCue(Browser& b, bool allowed, int& position, int target, bool fromCol
   fromColumnOne ? RedrawFromColumnOne(b) : Redraw(b);
 }
 
+void FollowSelectedLink(Browser& b) {
+  if (const int link = SelectedLink(b); link != 0)
+    FollowLink(b, link);
+  else
+    b.forms->MsgBox("First select a link by tabbing/shift+tabbing to it", forms::kOkOnly, "");
+}
+
 }  // namespace
 
 void PageKeyPress(Browser& b, int& keyAscii) {
-  if (keyAscii == forms::kAsciiEscape) ExitCommand(b);
+  const int key = keyAscii;
+  if (key == forms::kAsciiEscape) ExitCommand(b);
+  if (key >= 32 && key <= 126) {
+    keyAscii = 0;  // it selects a link and goes no further
+    if (RequirePage(b))
+      SelectLinkByLetter(b, static_cast<char>(dos::FoldByte(static_cast<unsigned char>(key))));
+  } else if (key == forms::kAsciiEnter && RequirePage(b)) {
+    FollowSelectedLink(b);
+  }
 }
 
 void PageKeyUp(Browser& b, int keyCode, int shift) {
@@ -44,6 +65,9 @@ void PageKeyUp(Browser& b, int keyCode, int shift) {
   const bool ctrl = (shift & forms::kCtrlMask) != 0;
   const int lastTop = p.pageLineCount - kPage;
   switch (keyCode) {
+    case forms::kKeyTab:
+      if (RequirePage(b)) SelectLinkByTab(b, (shift & forms::kShiftMask) == 0);
+      break;
     case forms::kKeyLeft:
       if (!anyShift) MoveOrCue(b, p.leftColumn > 1, p.leftColumn, p.leftColumn - 1);
       break;
@@ -94,6 +118,10 @@ void PageWheel(Browser& b, int steps) {
 }
 
 void ExitCommand(Browser& b) {
+  if (PageOnScreen(b)) {
+    int answer = 0;
+    StockpileCurrentPage(b, answer);
+  }
   RemoveLaunchFiles(b);
   b.frmDUZMain->Unload();
   EndProgram(b);

@@ -16,6 +16,16 @@ void ColorsCommand(Browser& b) {
   RenderPage(b, b.page.leftColumn, b.page.topLine);
 }
 
+namespace {
+
+// A bookmark or contents item: the page it names replaces the page on screen.
+void ChooseItem(Browser& b, const OneBased<std::string>& targets, int count, int i) {
+  if (i >= 1 && i <= count && i <= targets.Count() && !targets[i].empty())
+    ShowTarget(b, targets[i]);
+}
+
+}  // namespace
+
 void ConnectSettingsCommands(Browser& b) {
   MainWindow& w = *b.frmDUZMain;
   w.mnuFContents->onClick = [&b] { MakeTableOfContents(b); };
@@ -26,4 +36,8 @@ void ConnectSettingsCommands(Browser& b) {
   w.mnuFSDPerm->onClick = [&b] { ChangeStorageDirectory(b, kStockpileFiles); };
   w.mnuFSDCFG->onClick = [&b] { ChangeStorageDirectory(b, kConfigurationFiles); };
   w.mnuPBookMark->onClick = [&b] { AddBookmark(b); };
+  w.mnuPBM->onClick = [&b](int i) {
+    ChooseItem(b, b.settings.bookmarkUrl, b.settings.bookmarkCount, i);
+  };
+  w.mnuCTOC->onClick = [&b](int i) { ChooseItem(b, b.contents.tocTarget, b.contents.tocCount, i); };
 }

@@ -490,4 +490,19 @@ Error FileTable::TimeStamp(int number, DosTime& stamp) {
   return error;
 }
 
+Error FileTable::Identity(int number, FileIdentity& identity) {
+  identity = FileIdentity();
+  OpenFile* file = Get(number);
+  if (file == nullptr) return Error::BadFileNumber;
+  Error error = file->Flush();
+  struct stat info {};
+  if (fstat(file->fd, &info) != 0) return ErrorFromErrno(errno);
+  identity.device = static_cast<std::uint64_t>(info.st_dev);
+  identity.inode = static_cast<std::uint64_t>(info.st_ino);
+  identity.length = static_cast<std::int64_t>(info.st_size);
+  identity.modifiedNs =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return error;
+}
+
 }  // namespace dos

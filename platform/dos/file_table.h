@@ -16,6 +16,18 @@
 
 namespace dos {
 
+// Tells one version of a file from another: a file replaced through a rename has another
+// inode, one written again in place another time stamp (to the nanosecond) or length.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t length = -1;  // -1: unknown
+  std::int64_t modifiedNs = 0;
+
+  bool Known() const { return length >= 0; }
+  bool operator==(const FileIdentity&) const = default;
+};
+
 enum class OpenMode {
   Input,   // read only; the file must exist
   Output,  // created or emptied
@@ -105,6 +117,8 @@ class FileTable {
 
   // Last-write time of an open file.
   Error TimeStamp(int number, DosTime& stamp);
+  // Which version of a file is open.
+  Error Identity(int number, FileIdentity& identity);
 
  private:
   struct OpenFile;

@@ -141,6 +141,10 @@ void Application::RunModal(Form& form) {
 }
 
 void Application::DispatchKey(const KeyInput& key) {
+  if (key.keyAscii == kAsciiCtrlZ) {
+    StopProgram();
+    return;
+  }
   Form* form = ActiveForm();
   if (!form) return;
   if (menus_->Active()) {
@@ -333,6 +337,12 @@ void Application::ShowAll() {
   if (!allHidden_) return;
   allHidden_ = false;
   terminal_.Resume();
+  Refresh();
+}
+
+void Application::StopProgram() {
+  if (allHidden_) return;
+  terminal_.StopProgram();
   Refresh();
 }
 

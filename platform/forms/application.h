@@ -68,6 +68,9 @@ class Application {
   void HideAll();
   void ShowAll();
   bool AllHidden() const { return allHidden_; }
+  // Ctrl+Z: the program stops with the terminal given back to the shell; once the shell
+  // continues it, the screen is drawn afresh.
+  void StopProgram();
 
   // Draws the forms onto the screen and the screen to the terminal.
   void Refresh();

@@ -8,6 +8,7 @@ namespace forms {
 // Character codes of key presses.
 constexpr int kAsciiBackspaceCtrlH = 8;
 constexpr int kAsciiEnter = 13;
+constexpr int kAsciiCtrlZ = 26;  // stops the program, as in any terminal program
 constexpr int kAsciiEscape = 27;
 constexpr int kAsciiBackspace = 127;
 

@@ -4,6 +4,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
@@ -288,6 +289,45 @@ bool KeypadKey(int code, KeyInput& key) {
   return false;
 }
 
+// The button actions of a mouse report, through `press` and `release`; false when it holds
+// none. A press and a release that reach the terminal together come as one "clicked"
+// report (two or three for a double or triple click): each click is a press and a release.
+template <typename Press, typename Release>
+bool MouseButtons(mmask_t state, Press press, Release release) {
+  struct ButtonReports {
+    int button;
+    mmask_t pressed, released, clicked, doubleClicked, tripleClicked;
+  };
+  static const ButtonReports reports[] = {
+      {kLeftButton, BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, BUTTON1_DOUBLE_CLICKED,
+       BUTTON1_TRIPLE_CLICKED},
+      {kRightButton, BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, BUTTON3_DOUBLE_CLICKED,
+       BUTTON3_TRIPLE_CLICKED},
+      {kMiddleButton, BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, BUTTON2_DOUBLE_CLICKED,
+       BUTTON2_TRIPLE_CLICKED},
+  };
+  for (const ButtonReports& b : reports) {
+    int clicks = 0;
+    if (state & b.pressed) {
+      press(b.button);
+      return true;
+    }
+    if (state & b.released) {
+      release(b.button);
+      return true;
+    }
+    if (state & b.clicked) clicks = 1;
+    if (state & b.doubleClicked) clicks = 2;
+    if (state & b.tripleClicked) clicks = 3;
+    for (int i = 0; i < clicks; ++i) {
+      press(b.button);
+      release(b.button);
+    }
+    if (clicks > 0) return true;
+  }
+  return false;
+}
+
 int MouseShift(mmask_t state) {
   int shift = 0;
   if (state & BUTTON_SHIFT) shift |= kShiftMask;
@@ -325,13 +365,14 @@ Event CursesTerminal::NextEvent() {
         auto push = [&](MouseAction action, int button) {
           s.pending.push_back(Event::Mouse(action, mouse.x, mouse.y, button, shift));
         };
-        mmask_t b = mouse.bstate;
-        if (b & BUTTON1_PRESSED) {
-          s.buttonHeld = true;
-          push(MouseAction::kPress, kLeftButton);
-        } else if (b & BUTTON1_RELEASED) {
+        auto press = [&](int button) {
+          if (button == kLeftButton) s.buttonHeld = true;
+          push(MouseAction::kPress, button);
+        };
+        auto release = [&](int button) {
+          push(MouseAction::kRelease, button);
+          if (button != kLeftButton) return;
           s.buttonHeld = false;
-          push(MouseAction::kRelease, kLeftButton);
           auto now = std::chrono::steady_clock::now();
           if (mouse.x == s.lastReleaseX && mouse.y == s.lastReleaseY &&
               now - s.lastRelease <= kDoubleClickTime) {
@@ -342,15 +383,10 @@ Event CursesTerminal::NextEvent() {
             s.lastReleaseY = mouse.y;
             s.lastRelease = now;
           }
-        } else if (b & BUTTON3_PRESSED) {
-          push(MouseAction::kPress, kRightButton);
-        } else if (b & BUTTON3_RELEASED) {
-          push(MouseAction::kRelease, kRightButton);
-        } else if (b & BUTTON2_PRESSED) {
-          push(MouseAction::kPress, kMiddleButton);
-        } else if (b & BUTTON2_RELEASED) {
-          push(MouseAction::kRelease, kMiddleButton);
-        } else if (b & BUTTON4_PRESSED) {
+        };
+        mmask_t b = mouse.bstate;
+        if (MouseButtons(b, press, release)) continue;
+        if (b & BUTTON4_PRESSED) {
           push(MouseAction::kWheelUp, 0);
         } else if (b & BUTTON5_PRESSED) {
           push(MouseAction::kWheelDown, 0);
@@ -435,10 +471,28 @@ void CursesTerminal::Resume() {
   if (cursesActive) return;
   reset_prog_mode();
   cursesActive = true;
+  // The terminal may have changed its size while it was the shell's.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS))
+    resize_term(size.ws_row, size.ws_col);
   std::fputs(kMouseDragOn, stdout);
   std::fflush(stdout);
   state_->repaintAll = true;
   refresh();
+}
+
+void CursesTerminal::StopProgram() {
+  Suspend();
+  struct sigaction stop {}, previous {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  // Returns once the group is continued (at once when no shell can continue it: the
+  // system does not stop an orphaned group).
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &previous, nullptr);
+  Resume();
 }
 
 }  // namespace forms

@@ -35,6 +35,9 @@ class CursesTerminal : public Terminal {
   void Bell() override;
   void Suspend() override;
   void Resume() override;
+  // Stops the whole process group (a wrapper script that waits for the program is in it, so
+  // the shell sees its job stop), with the terminal restored until the group is continued.
+  void StopProgram() override;
 
  private:
   void ReadAfterEscape();

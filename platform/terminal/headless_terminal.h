@@ -20,6 +20,8 @@ class HeadlessTerminal : public Terminal {
   void Bell() override { ++bellCount_; }
   void Suspend() override;
   void Resume() override;
+  // Counts the stops; a test program goes on at once.
+  void StopProgram() override { ++stopCount_; }
 
   // Script: each UTF-8 character becomes the key press of its CP437 code ("\n" is Enter).
   void Type(std::string_view utf8Text);
@@ -53,6 +55,7 @@ class HeadlessTerminal : public Terminal {
   int BellCount() const { return bellCount_; }
   int DrawCount() const { return drawCount_; }
   bool Suspended() const { return suspended_; }
+  int StopCount() const { return stopCount_; }
 
  private:
   struct Step {
@@ -64,6 +67,7 @@ class HeadlessTerminal : public Terminal {
   int bellCount_ = 0;
   int drawCount_ = 0;
   bool suspended_ = false;
+  int stopCount_ = 0;
 };
 
 }  // namespace forms

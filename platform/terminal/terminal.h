@@ -18,6 +18,10 @@ class Terminal {
   // Resume the next Draw repaints every cell.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // Stops the program as Ctrl+Z stops a program in a shell, the terminal given back to the
+  // shell meanwhile; returns once the shell continues it (fg), and the next Draw repaints
+  // every cell.
+  virtual void StopProgram() = 0;
 };
 
 }  // namespace forms

@@ -267,13 +267,19 @@ TEST(StockpileIndex, RecordsAreReadWithTheirFields) {
 struct HistoryMove : PageFiles {
   HistoryMove() {
     n.Page("c.htm", "Page C");
-    n.Page("b.htm", "Page B", 60);
+    PageB("Page B");
     n.Go("a.htm");
     n.Go("b.htm");
     n.Go("c.htm");
     HistoryState& h = n.t->history;
     h.historyTop[2] = 12;
     h.historyLink[2] = 1;
+  }
+  // Page B: 60 paragraphs, the first with a link.
+  void PageB(const std::string& title) {
+    std::vector<std::string> body = {"<A HREF=\"c.htm\">To C</A>"};
+    for (int i = 2; i <= 60; ++i) body.push_back("Paragraph " + std::to_string(i));
+    n.t.dir.Write("b.htm", Navigator::Html(title, body));
   }
   // What MoveInHistory does for an entry whose page file must be rebuilt.
   void MoveTo(int index) {
@@ -285,7 +291,7 @@ struct HistoryMove : PageFiles {
 };
 
 TEST_F(HistoryMove, ARebuiltPageComesBackAtItsLineWithItsLinkAndTheEntriesAhead) {
-  n.Page("b.htm", "Page B again", 60);
+  PageB("Page B again");
   Later(n.t.dir.Path() / "b.htm", Temp("qv$ABC.2"));
   MoveTo(2);
   const HistoryState& h = n.t->history;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "page/line_codes.h"
 #include "page/page_file.h"
 
 struct PageFixture {
@@ -40,6 +41,11 @@ struct PageFixture {
       t += std::to_string(n + 1) + "," + std::to_string(anchors[n].first) + "," +
            anchors[n].second + "\r\n";
     return t;
+  }
+
+  // Link `n` around `text`, as a page line holds it.
+  static std::string Link(int n, const std::string& text) {
+    return LinkCodeText(n) + text + LinkCodeText(0);
   }
 
   // Lines "Line 1" ... "Line n".

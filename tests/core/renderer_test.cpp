@@ -88,30 +88,47 @@ TEST(RenderPage, CodesOfOtherLettersAndUnfinishedCodesShowNothing) {
   EXPECT_EQ(AreaRow(t, 1), Padded("C"));
   EXPECT_EQ(AreaRow(t, 2), Padded("DE"));
   EXPECT_EQ(AreaRow(t, 3), Padded("Fhuge"));
-  EXPECT_EQ(AreaColours(t, 3).substr(0, 6), "0eeee0");
+  // A link number the page's link table does not have is no link, and is drawn as none.
+  EXPECT_EQ(AreaColours(t, 3).substr(0, 6), "000000");
 }
 
-TEST(RenderPage, TopBeyondThePageDrawsNothing) {
+TEST(RenderPage, ATopLineOutsideThePageIsBroughtIntoIt) {
   TestBrowser t;
   Show(t, PageFixture::Numbered(10));
-  int left = 1, top = 11;
-  RenderPage(*t, left, top);
-  EXPECT_EQ(AreaRow(t, 0), Padded("Line 1"));
-  EXPECT_EQ(t->page.renderBusy, 0);
+  struct Case {
+    int top, left;
+    int shownTop;
+  };
+  for (const Case c : {Case{11, 1, 10}, Case{500, 3, 10}, Case{0, 1, 1}, Case{-4, 1, 1}}) {
+    SCOPED_TRACE(c.top);
+    int left = c.left, top = c.top;
+    RenderPage(*t, left, top);
+    EXPECT_EQ(top, c.shownTop);
+    EXPECT_EQ(t->page.topLine, c.shownTop);
+    EXPECT_EQ(t->page.leftColumn, c.left);
+    EXPECT_EQ(t->frmDUZMain->vscHTML.Value(), c.shownTop);
+    EXPECT_EQ(AreaRow(t, 0), Padded(("Line " + std::to_string(c.shownTop)).substr(c.left - 1)));
+    EXPECT_EQ(t->page.renderBusy, 0);
+  }
 }
 
-TEST(UpdateHistoryMenus, BackAndAheadFollowThePosition) {
+TEST(UpdateHistoryMenus, BackAheadAndHomeFollowThePosition) {
   TestBrowser t;
   struct Case {
     int count, index;
-    bool back, ahead;
-  } cases[] = {{1, 1, false, false}, {3, 1, false, true}, {3, 2, true, true}, {3, 3, true, false}};
+    bool back, ahead, home;
+  } cases[] = {{0, 0, false, false, false},
+               {1, 1, false, false, true},
+               {3, 1, false, true, true},
+               {3, 2, true, true, true},
+               {3, 3, true, false, true}};
   for (const Case& c : cases) {
     t->history.historyCount = c.count;
     t->history.historyIndex = c.index;
     UpdateHistoryMenus(*t);
     EXPECT_EQ(t->frmDUZMain->mnu1Back->enabled, c.back) << c.count << "/" << c.index;
     EXPECT_EQ(t->frmDUZMain->mnu1Ahead->enabled, c.ahead) << c.count << "/" << c.index;
+    EXPECT_EQ(t->frmDUZMain->mnu1HomePage->enabled, c.home) << c.count << "/" << c.index;
   }
 }
 

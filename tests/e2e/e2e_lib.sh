@@ -44,3 +44,36 @@ e2e_wait_exit() {
 }
 
 e2e_fail() { echo "FAIL: $*" >&2; e2e_screen >&2; exit 1; }
+
+# e2e_click TEXT [BUTTON] [SLOW]: clicks the first place the screen shows TEXT with a mouse
+# button (1 left, the default; 2 middle; 3 right) as an xterm reports it. Press and release
+# go in one write, as a quick click reaches a program; with SLOW they go in two.
+e2e_click() {
+  local text=$1 button=${2:-1} slow=${3:-} screen row line prefix
+  # The screen may still be drawing the text the caller waited for: wait for this text too.
+  e2e_wait_for "$text" || e2e_fail "nothing to click"
+  screen=$(e2e_screen)
+  # `|| true`: a grep that finds nothing must reach the message below, not end the script.
+  row=$(grep -nF -- "$text" <<<"$screen" | head -1 | cut -d: -f1 || true)
+  [ -n "$row" ] || e2e_fail "nothing to click: the screen does not show: $text"
+  line=$(sed -n "${row}p" <<<"$screen")
+  prefix=${line%%"$text"*}
+  local x y press release
+  x=$(LC_ALL=C.UTF-8 bash -c 'p=$1; echo ${#p}' _ "$prefix")
+  x=$((x + ${#text} / 2))
+  y=$((row - 1))
+  # xterm's normal mouse encoding: ESC [ M, then 32 + button code, 33 + column, 33 + row;
+  # a release is button code 3.
+  press="1b 5b 4d $(printf '%02x %02x %02x' $((32 + button - 1)) $((33 + x)) $((33 + y)))"
+  release="1b 5b 4d $(printf '%02x %02x %02x' 35 $((33 + x)) $((33 + y)))"
+  if [ -n "$slow" ]; then
+    # shellcheck disable=SC2086
+    tmux -L "$E2E_SOCKET" send-keys -t e2e -H $press
+    sleep 0.2
+    # shellcheck disable=SC2086
+    tmux -L "$E2E_SOCKET" send-keys -t e2e -H $release
+  else
+    # shellcheck disable=SC2086
+    tmux -L "$E2E_SOCKET" send-keys -t e2e -H $press $release
+  fi
+}

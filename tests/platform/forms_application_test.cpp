@@ -33,6 +33,36 @@ TEST(Application, HideAllGivesTheTerminalBackAndShowAllRedraws) {
   EXPECT_EQ(terminal.Shown().At(10, 10).bg, 3);
 }
 
+// Ctrl+Z stops the program wherever the keyboard is, an open dialog and its menus left as
+// they are, and the screen is drawn afresh once the program goes on.
+TEST(Application, CtrlZStopsTheProgramAndRedrawsAfterwards) {
+  HeadlessTerminal terminal;
+  Application app(terminal);
+  Form window(app, "frmMain");
+  window.Show();
+  Form dialog(app, "frmDialog");
+  Button ok(std::string("cmdOK"), "OK");
+  dialog.AddChild(ok);
+  dialog.defaultButton = &ok;
+  bool pressed = false;
+  ok.onClick = [&] {
+    pressed = true;
+    dialog.Hide();
+  };
+  terminal.Char(kAsciiCtrlZ);
+  terminal.Then([&] { EXPECT_EQ(terminal.StopCount(), 1); });
+  terminal.Char(kAsciiEnter);
+  const int draws = terminal.DrawCount();
+  dialog.ShowModal();
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(terminal.StopCount(), 1);
+  EXPECT_GT(terminal.DrawCount(), draws + 1);
+  // While the screen is the shell's no key arrives; a stop then does nothing.
+  app.HideAll();
+  app.StopProgram();
+  EXPECT_EQ(terminal.StopCount(), 1);
+}
+
 // A conversion updates its progress thousands of times a second; the terminal gets a frame
 // only now and then, and a plain Refresh always draws.
 TEST(Application, RefreshWhileBusyDrawsOnlyNowAndThen) {

@@ -219,9 +219,11 @@ TEST(MakeTableOfContents, TargetsAreMadeAbsolute) {
   t.ShowPage(page, "D:\\DOCS\\GUIDE.HTM#INTRO");
   MakeTableOfContents(*t);
   const OneBased<std::string>& toc = t->contents.tocTarget;
+  // As navigation makes a link's target absolute: the current drive before a root-relative
+  // path, the current directory before a relative one.
   EXPECT_EQ(std::vector<std::string>(toc.begin(), toc.end()),
             (std::vector<std::string>{"D:\\DOCS\\GUIDE.HTM#top", "D:\\DOCS\\SUB\\PAGE.HTM",
-                                      "C:\\X.HTM", "D:\\ROOT.HTM", "D:\\UP.HTM",
+                                      "C:\\X.HTM", "D:/ROOT.HTM", "D:\\DOCS\\..\\UP.HTM",
                                       "\xB5"
                                       "D:\\DOCS"}));
   // A listing page's targets are complete as they are.

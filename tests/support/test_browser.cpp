@@ -1,6 +1,7 @@
 #include "tests/support/test_browser.h"
 
 #include "app/command_line.h"
+#include "core/history.h"
 #include "core/page_store.h"
 #include "core/renderer.h"
 #include "ui/main_window.h"
@@ -38,6 +39,13 @@ std::string TestBrowser::Dos(const std::string& relative) const {
 std::string TestBrowser::Row(int row) {
   b->forms->Refresh();
   return terminal.RowText(row);
+}
+
+bool TestBrowser::ShowEntry(const std::string& dosPageFile, const std::string& target) {
+  b->history = HistoryState();
+  PushHistory(*b);
+  b->history.historyFile[1] = target;
+  return ShowPageFile(*b, dosPageFile);
 }
 
 bool ShowPageFile(Browser& b, const std::string& dosPageFile) {

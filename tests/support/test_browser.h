@@ -42,6 +42,13 @@ struct TestBrowser {
   // The screen as the terminal shows it after the engine drew it.
   std::string Row(int row);
   bool ShowPage(const std::string& dosPageFile) { return ShowPageFile(*b, dosPageFile); }
+  // Shows a page file as the one entry of the history, as if navigation had come from
+  // `target` to it.
+  bool ShowEntry(const std::string& dosPageFile, const std::string& target = "D:\\PAGE.HTM");
+  // Delivers the queued keys and clicks that no modal window took.
+  void Run() {
+    while (terminal.PendingEvents() > 0) b->forms->ProcessNextEvent();
+  }
 
   testing_support::TempDir dir;
   RecordingTerminal terminal;  // keeps every screen: a test can tell which messages appeared

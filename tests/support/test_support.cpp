@@ -58,6 +58,19 @@ ScratchTmpDir::~ScratchTmpDir() {
     unsetenv("TMPDIR");
 }
 
+RecordedClear::RecordedClear(const std::filesystem::path& report) {
+  const std::filesystem::path clear =
+      bin_.Write("clear", "#!/bin/sh\necho clear >> '" + report.string() + "'\n");
+  std::filesystem::permissions(clear, std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  oldPath_ = path ? path : "";
+  setenv("PATH", (bin_.Str() + ":" + oldPath_).c_str(), 1);
+}
+
+RecordedClear::~RecordedClear() {
+  setenv("PATH", oldPath_.c_str(), 1);
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;

@@ -42,6 +42,21 @@ class ScratchTmpDir {
   std::string oldValue_;
 };
 
+// A `clear` of the tests' own, first on PATH while the object lives: Shell to DOS runs it
+// before the shell, and it appends "clear" to `report` instead of clearing the screen of
+// whoever runs the tests.
+class RecordedClear {
+ public:
+  explicit RecordedClear(const std::filesystem::path& report);
+  ~RecordedClear();
+  RecordedClear(const RecordedClear&) = delete;
+  RecordedClear& operator=(const RecordedClear&) = delete;
+
+ private:
+  TempDir bin_;
+  std::string oldPath_;
+};
+
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 // Runs `body` in a child process (a fork of the test) and returns its exit status: what
