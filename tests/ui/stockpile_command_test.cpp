@@ -1,5 +1,6 @@
-// Stockpile Permanently (Ctrl+P) through the main window's keys: the page on screen is copied
-// at once whatever the mode, and the item carries its check mark only while it runs.
+// The stockpile through the main window: Stockpile Permanently (Ctrl+P) copies the page on
+// screen at once whatever the mode, its item ticked only while it runs; in the asking mode a
+// link or Back puts the question first, and Cancel keeps the page on screen.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,39 @@ TEST(StockpileCommand, CtrlPCopiesThePageOnScreenAndTicksItsItemOnlyWhileItRuns)
   EXPECT_TRUE(tickedMeanwhile);
   EXPECT_FALSE(user.t->frmDUZMain->mnuFPerm->checked);
   EXPECT_EQ(site.Records().size(), 1u);
+}
+
+TEST(StockpileQuestion, CancelKeepsThePageNoLeavesItUncopiedAndYesCopiesIt) {
+  Installation site;
+  site.root.Write("a.htm", "<HTML><TITLE>Page A</TITLE><BODY><A HREF=\"b.htm\">To B</A></BODY>");
+  site.Page("b.htm", "Page B");
+  User user(site, "ABC", 1);
+  user.Go("a.htm");
+  auto answer = [&](int key) {
+    user.t.terminal.Then([&] {
+      EXPECT_NE(user.t.terminal.AllText().find("Add the current file to the Quorvane Stockpile?"),
+                std::string::npos);
+    });
+    user.t.terminal.Char(key);
+    Deliver(user);
+  };
+  // A link followed, the question cancelled: the page stays.
+  user.t.terminal.Key(forms::kKeyTab);
+  user.t.terminal.Char(forms::kAsciiEnter);
+  answer(forms::kAsciiEscape);
+  EXPECT_EQ(user.t->page.pageTitle, "Page A");
+  EXPECT_EQ(user.t->history.historyCount, 1);
+  // Followed again, No: the next page without a copy.
+  user.t.terminal.Char(forms::kAsciiEnter);
+  answer('n');
+  EXPECT_EQ(user.t->page.pageTitle, "Page B");
+  EXPECT_FALSE(std::filesystem::exists(site.Perm("QVPF.LST")));
+  // Back with the right button, Yes: page B is copied, then page A is shown.
+  user.t.terminal.Click(10, 3, forms::kRightButton);
+  answer('y');
+  EXPECT_EQ(user.t->page.pageTitle, "Page A");
+  ASSERT_EQ(site.Records().size(), 1u);
+  EXPECT_EQ(site.Records()[0].sourcePath, "D:\\b.htm");
 }
 
 }  // namespace
