@@ -151,7 +151,9 @@ bool ReadTable(TrailerLines& lines, int count, long long lastLine, OneBased<int>
                StringTable& texts) {
   if (!lines.CanHold(count)) return false;
   lineNumbers.Reserve(count);
-  texts.Reserve(count, lines.BytesLeft());
+  // Room for the rest of the trailer less what every line holds besides its text (two
+  // commas, a digit and a CR): an upper bound, so the text is never moved as it grows.
+  texts.Reserve(count, lines.BytesLeft() - 4LL * count);
   std::string_view line, rest;
   for (int n = 1; n <= count; ++n) {
     long long lineNumber = 0;
