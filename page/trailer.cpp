@@ -68,7 +68,7 @@ class TrailerLines {
     const std::size_t kept = end_ - begin_;
     // A line longer than the buffer gets a larger one.
     const std::size_t capacity = std::max(kReadPiece, 2 * kept);
-    if (capacity != capacity_) {
+    if (capacity > capacity_) {
       auto larger = std::make_unique_for_overwrite<char[]>(capacity);
       if (kept > 0) std::copy_n(buffer_.get() + begin_, kept, larger.get());
       buffer_ = std::move(larger);
