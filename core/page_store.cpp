@@ -2,7 +2,7 @@
 
 #include "core/browser.h"
 #include "core/page_title.h"
-#include "page/line_reader.h"
+#include "page/line_views.h"
 #include "page/page_file.h"
 #include "page/trailer.h"
 #include "platform/forms/application.h"
@@ -33,6 +33,18 @@ std::optional<PageTables> ReadPageTrailer(dos::FileTable& files, int number) {
   return std::nullopt;
 }
 
+// The bytes from pack p's first line to the end of its `lines` lines, as the pack table
+// tells them: where the pack after them begins. A reader then reads no further; without
+// such a pack (the page's last lines), or with a table that disagrees, a whole piece.
+std::size_t PackBytes(const PageState& page, int p, int lines) {
+  const int after = p + (lines - 1) / kPackLines + 1;
+  if (lines < 1 || after > page.packCount) return LineViews::kPieceSize;
+  const std::int64_t bytes = page.packOffset[after] - page.packOffset[p];
+  return bytes > 0 && bytes <= static_cast<std::int64_t>(LineViews::kPieceSize)
+             ? static_cast<std::size_t>(bytes)
+             : LineViews::kPieceSize;
+}
+
 }  // namespace
 
 bool IsSoundPageFile(Browser& b, const std::string& path) {
@@ -49,8 +61,8 @@ bool LoadPageFile(Browser& b) {
   auto& files = b.dos.Files();
   const std::string& path = b.page.pageFile;
   int probe = files.FreeFile();
-  dos::Error error = probe == 0 ? dos::Error::TooManyFiles
-                                : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
+  dos::Error error =
+      probe == 0 ? dos::Error::TooManyFiles : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
   if (error != dos::Error::None) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;
@@ -89,10 +101,12 @@ void LoadPack(Browser& b, int line) {
   if (p < 1) return;  // an empty page has nothing to load
   if (p == page.loadedPack && page.navMode == 0) return;
   page.loadedPack = p;
-  b.dos.Files().Seek(1, page.packOffset[p]);
   int n = page.pageLineCount - (p - 1) * kPackLines;
   if (n > page.lineBuffer.Count()) n = page.lineBuffer.Count();
-  LineReader reader(b.dos.Files());
-  int readerState = kReaderRestart;
-  for (int i = 1; i <= n; ++i) page.lineBuffer[i] = reader.ReadPageLine(1, readerState);
+  LineViews lines(b.dos.Files(), 1, page.packOffset[p] - 1, PackBytes(page, p, n));
+  std::string_view text;
+  for (int i = 1; i <= n; ++i) {
+    if (!lines.Next(text)) text = {};
+    page.lineBuffer[i].assign(text);  // the buffer's strings keep their room from pack to pack
+  }
 }

@@ -1,101 +1,27 @@
 #include "page/trailer.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include <memory>
 
+#include "page/line_views.h"
 #include "page/page_file.h"
 
 namespace {
 
-// The trailer is read forwards in pieces of this size, into one buffer.
-constexpr std::size_t kReadPiece = 64 * 1024;
 // The shortest table line: a digit, a comma, a digit and its CR.
 constexpr std::int64_t kShortestTableLine = 4;
+
+// Whether `count` more table lines can be there at all: a count that the rest of the file
+// cannot hold is refused before room is made for it.
+bool CanHold(const LineViews& lines, long long count) {
+  return count <= lines.BytesLeft() / kShortestTableLine + 1;
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
-
-// The lines of an open file from a position on, as the page line reader gives them (each
-// ends at a CR and the LF after it is skipped; a last line without CR LF loses a final
-// Ctrl-Z, and is no line when nothing is left of it), but as views into one buffer instead
-// of a string each. A line stays valid until the next is taken.
-class TrailerLines {
- public:
-  TrailerLines(dos::FileTable& files, int file, std::int64_t position)
-      : files_(files), file_(file), unread_(files.Length(file) - position) {
-    if (files.Seek(file, position + 1) != dos::Error::None) unread_ = 0;
-  }
-
-  bool Next(std::string_view& line) {
-    for (;;) {
-      const char* data = buffer_.get();
-      const void* found = begin_ < end_ ? memchr(data + begin_, '\r', end_ - begin_) : nullptr;
-      const auto cr = static_cast<std::size_t>(found ? static_cast<const char*>(found) - data
-                                                     : static_cast<std::ptrdiff_t>(end_));
-      // A CR at the end of the bytes read may have its LF in the next piece.
-      if ((found == nullptr || cr + 1 == end_) && unread_ > 0) {
-        Refill();
-        continue;
-      }
-      if (found == nullptr) {
-        line = begin_ < end_ ? std::string_view(data + begin_, end_ - begin_) : std::string_view();
-        begin_ = end_;
-        if (!line.empty() && line.back() == '\x1a') line.remove_suffix(1);
-        return !line.empty();
-      }
-      line = std::string_view(data + begin_, cr - begin_);
-      begin_ = cr + (cr + 1 < end_ && data[cr + 1] == '\n' ? 2 : 1);
-      return true;
-    }
-  }
-
-  // Whether `count` more table lines can be there at all: a count that the rest of the
-  // file cannot hold is refused before room is made for it.
-  bool CanHold(long long count) const { return count <= BytesLeft() / kShortestTableLine + 1; }
-
-  std::int64_t BytesLeft() const { return unread_ + static_cast<std::int64_t>(end_ - begin_); }
-
- private:
-  // Keeps the unread bytes and reads the next piece after them; a read that fails ends
-  // the file here.
-  void Refill() {
-    const std::size_t kept = end_ - begin_;
-    // A line longer than the buffer gets a larger one.
-    const std::size_t capacity = std::max(kReadPiece, 2 * kept);
-    if (capacity > capacity_) {
-      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-      if (kept > 0) std::copy_n(buffer_.get() + begin_, kept, larger.get());
-      buffer_ = std::move(larger);
-      capacity_ = capacity;
-    } else if (kept > 0) {
-      std::copy_n(buffer_.get() + begin_, kept, buffer_.get());
-    }
-    begin_ = 0;
-    end_ = kept;
-    std::size_t got = 0;
-    const std::size_t want = std::min(capacity_ - kept, static_cast<std::size_t>(unread_));
-    if (files_.Read(file_, want, buffer_.get() + kept, got) != dos::Error::None || got == 0) {
-      unread_ = 0;
-      return;
-    }
-    end_ += got;
-    unread_ -= static_cast<std::int64_t>(got);
-  }
-
-  dos::FileTable& files_;
-  int file_;
-  std::int64_t unread_;  // bytes of the file after those read
-  std::unique_ptr<char[]> buffer_;
-  std::size_t capacity_ = 0;
-  std::size_t begin_ = 0;  // the unread bytes of the buffer
-  std::size_t end_ = 0;
-};
 
 // The number of a count or size line, taken after its label and the number's leading blank
 // (whatever the label's own text is).
@@ -147,9 +73,9 @@ bool SplitTableLine(std::string_view line, bool hasRest, long long& number,
 }
 
 // A link or anchor table: `count` lines "n,line,text" whose lines lie in 1..lastLine.
-bool ReadTable(TrailerLines& lines, int count, long long lastLine, OneBased<int>& lineNumbers,
+bool ReadTable(LineViews& lines, int count, long long lastLine, OneBased<int>& lineNumbers,
                StringTable& texts) {
-  if (!lines.CanHold(count)) return false;
+  if (!CanHold(lines, count)) return false;
   lineNumbers.Reserve(count);
   // Room for the rest of the trailer less what every line holds besides its text (two
   // commas, a digit and a CR): an upper bound, so the text is never moved as it grows.
@@ -207,7 +133,7 @@ std::optional<long long> ParseTrailerNumber(std::string_view text) {
 
 std::optional<PageTables> ReadTrailer(dos::FileTable& files, int file,
                                       std::int64_t markerPosition) {
-  TrailerLines lines(files, file, markerPosition);
+  LineViews lines(files, file, markerPosition);
   std::string_view line;
   lines.Next(line);  // the marker line itself
 
@@ -224,7 +150,7 @@ std::optional<PageTables> ReadTrailer(dos::FileTable& files, int file,
   // Every page line must lie in a pack the table knows.
   int packsNeeded = t.pageLineCount == 0 ? 0 : (t.pageLineCount - 1) / kPackLines + 1;
   if (t.packCount < packsNeeded || t.packCount > packsNeeded + 1) return std::nullopt;
-  if (!lines.CanHold(t.packCount)) return std::nullopt;
+  if (!CanHold(lines, t.packCount)) return std::nullopt;
   t.packOffset.Redim(t.packCount);
   std::string_view rest;
   for (int k = 1; k <= t.packCount; ++k) {

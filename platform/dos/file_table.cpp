@@ -281,7 +281,8 @@ Error FileTable::Close(int number) {
 }
 
 void FileTable::CloseAll() {
-  for (int number = 1; number <= kMaxFiles; ++number) Close(number);
+  for (int number = 1; number <= kMaxFiles; ++number)
+    if (files_[number]) Close(number);
 }
 
 bool FileTable::IsOpen(int number) const {
