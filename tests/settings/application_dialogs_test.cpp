@@ -211,8 +211,12 @@ TEST(AddApplication, EmptyAnswersAreRefusedOrAccepted) {
     AddApplication(*t.b, added, "PDF");
     EXPECT_EQ(added, c.added);
     EXPECT_EQ(t.b->settings.appCount, c.added == -1 ? 1 : 0);
-    if (c.message) EXPECT_TRUE(t.terminal.Saw(c.message)) << c.message;
-    if (c.added == -1) EXPECT_EQ(t.b->settings.appExt[1], "");
+    if (c.message) {
+      EXPECT_TRUE(t.terminal.Saw(c.message)) << c.message;
+    }
+    if (c.added == -1) {
+      EXPECT_EQ(t.b->settings.appExt[1], "");
+    }
     EXPECT_EQ(t.terminal.BellCount(), c.cues);
     EXPECT_EQ(t.terminal.PendingEvents(), 0);
   }
