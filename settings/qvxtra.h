@@ -10,7 +10,7 @@ struct Browser;
 
 // The "Bookmark this page" command: the page on screen becomes the last item of the Pages
 // menu, captioned with its title (control characters as blanks, more than 40 characters
-// shortened to 40 and "..."), and the user's configuration is saved. A save that fails keeps
+// shortened to 40 and "...", an "&" shown as itself), and the user's configuration is saved. A save that fails keeps
 // the bookmark for this run.
 void AddBookmark(Browser& b);
 

@@ -1,0 +1,125 @@
+// Choosing a bookmark or an item of the Contents menu: the page it names replaces the page on
+// screen, which keeps its top line for Back, and the Contents menu's targets lead to their
+// pages from wherever the user has gone since.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "core/history.h"
+#include "platform/forms/keys.h"
+#include "tests/support/navigation_fixture.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr int kCtrlB = 2, kCtrlC = 3;
+
+// A target as DOS compares it: upper case, either separator.
+std::string Spelled(std::string target) {
+  for (char& c : target) {
+    if (c == '/') c = '\\';
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return target;
+}
+
+// D:\DOCS\A.HTM links to B beside it, to a place in SUB\C.HTM and to its own end; A is on
+// screen, scrolled to line 22.
+struct Site {
+  Site() {
+    std::vector<std::string> a = {"<A HREF=\"b.htm\">Bee</A>",
+                                  "<A HREF=\"sub/c.htm#part\">Sea part</A>",
+                                  "<A HREF=\"#end\">End of A</A>"};
+    for (int i = 1; i <= 40; ++i) a.push_back("A line " + std::to_string(i));
+    a.push_back("<A NAME=\"end\">The end</A>");
+    n.t.dir.Write("docs/a.htm", Navigator::Html("Page A", a));
+    n.Page("docs/b.htm", "Page B");
+    std::vector<std::string> c;
+    for (int i = 1; i <= 40; ++i) c.push_back("C line " + std::to_string(i));
+    c.push_back("<A NAME=\"part\">The part</A>");
+    n.t.dir.Write("docs/sub/c.htm", Navigator::Html("Page C", c));
+    n.Go("D:\\DOCS\\A.HTM");
+    Key(forms::kKeyPageDown);
+  }
+  void Key(int code) {
+    n.t.terminal.Key(code);
+    n.t.Run();
+  }
+  void Char(int code) {
+    n.t.terminal.Char(code);
+    n.t.Run();
+  }
+  MainWindow& Window() { return *n.t->frmDUZMain; }
+  const HistoryState& History() { return n.t->history; }
+  Navigator n;
+};
+
+TEST(ContentsItems, LeadToTheirTargetsFromWhereverTheUserIs) {
+  struct Case {
+    int item;
+    std::string caption;
+    std::string entry;
+  } cases[] = {
+      {1, "Page B", "D:\\DOCS\\B.HTM"},
+      {2, "Page C", "D:\\DOCS\\SUB\\C.HTM#PART"},
+      {3, "Page A", "D:\\DOCS\\A.HTM#END"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Site s;
+    s.Char(kCtrlC);
+    ASSERT_EQ(s.n.t->contents.tocCount, 3);
+    ASSERT_TRUE((*s.Window().mnuCTOC)[c.item].Choose());
+    EXPECT_EQ(s.Window().caption, c.caption);
+    EXPECT_EQ(s.History().historyCount, 2);
+    EXPECT_EQ(s.History().historyTop[1], 22);
+    EXPECT_EQ(Spelled(s.History().historyFile[2]), c.entry);
+    // An anchor puts its line on top.
+    if (c.entry.find('#') != std::string::npos) {
+      EXPECT_GT(s.n.t->page.topLine, 22);
+    }
+    // From the page reached (C lies in another directory), every item still leads to its
+    // page, and Back returns to A where it was left.
+    ASSERT_TRUE((*s.Window().mnuCTOC)[1].Choose());
+    EXPECT_EQ(s.Window().caption, "Page B");
+    s.n.t->history.historyTarget = 1;
+    MoveInHistory(*s.n.t, s.n.t->history.historyTarget);
+    EXPECT_EQ(s.Window().caption, "Page A");
+    EXPECT_EQ(s.n.t->page.topLine, 22);
+  }
+}
+
+TEST(ContentsItems, AreChosenFromTheContentsMenuWithTheKeys) {
+  Site s;
+  s.Char(kCtrlC);
+  s.n.t.terminal.Alt('C');
+  s.n.t.terminal.Key(forms::kKeyDown);
+  s.n.t.terminal.Char(forms::kAsciiEnter);
+  s.n.t.Run();
+  EXPECT_EQ(s.Window().caption, "Page C");
+}
+
+TEST(Bookmarks, ABookmarkShowsItsPageAndThePageLeftKeepsItsLine) {
+  Site s;
+  s.n.Go("D:\\DOCS\\sub\\c.htm#part");
+  const int partTop = s.n.t->page.topLine;
+  s.Char(kCtrlB);
+  s.n.t->history.historyTarget = 1;
+  MoveInHistory(*s.n.t, s.n.t->history.historyTarget);
+  ASSERT_EQ(s.Window().caption, "Page A");
+  s.Key(forms::kKeyPageDown);
+  const int aTop = s.n.t->page.topLine;
+  // Pages, then the bookmark below History and Bookmark this page.
+  s.n.t.terminal.Alt('P');
+  s.n.t.terminal.Key(forms::kKeyDown);
+  s.n.t.terminal.Key(forms::kKeyDown);
+  s.n.t.terminal.Char(forms::kAsciiEnter);
+  s.n.t.Run();
+  EXPECT_EQ(s.Window().caption, "Page C");
+  EXPECT_EQ(s.n.t->page.topLine, partTop);
+  EXPECT_EQ(s.History().historyIndex, 2);
+  EXPECT_EQ(s.History().historyTop[1], aTop);
+}
+
+}  // namespace
