@@ -26,7 +26,24 @@ void ApplyTrailer(Browser& b, PageTables&& trailer) {
   b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
 }
 
+// The trailer of the page file open as `number`; nullopt when its end marker or trailer is
+// missing or damaged.
+std::optional<PageTables> ReadPageTrailer(dos::FileTable& files, int number) {
+  if (auto marker = FindEndMarker(files, number)) return ReadTrailer(files, number, *marker);
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool IsSoundPageFile(Browser& b, const std::string& path) {
+  auto& files = b.dos.Files();
+  const int number = files.FreeFile();
+  if (number == 0 || b.dos.Open(number, path, dos::OpenMode::BinaryRead) != dos::Error::None)
+    return false;
+  const bool sound = ReadPageTrailer(files, number).has_value();
+  files.Close(number);
+  return sound;
+}
 
 bool LoadPageFile(Browser& b) {
   auto& files = b.dos.Files();
@@ -43,7 +60,7 @@ bool LoadPageFile(Browser& b) {
   files.Identity(probe, identity);
   std::optional<PageTables> trailer = b.keptTrailers.Take(identity);
   if (!trailer) {
-    if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
+    trailer = ReadPageTrailer(files, probe);
     if (trailer) trailer->source = identity;
   }
   if (!trailer) {
