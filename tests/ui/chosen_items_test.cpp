@@ -8,7 +8,9 @@
 
 #include "core/history.h"
 #include "platform/forms/keys.h"
+#include "settings/qvxtra.h"
 #include "tests/support/navigation_fixture.h"
+#include "tests/support/stockpile_fixture.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -120,6 +122,43 @@ TEST(Bookmarks, ABookmarkShowsItsPageAndThePageLeftKeepsItsLine) {
   EXPECT_EQ(s.n.t->page.topLine, partTop);
   EXPECT_EQ(s.History().historyIndex, 2);
   EXPECT_EQ(s.History().historyTop[1], aTop);
+}
+
+// In the asking stockpile mode a cancelled question keeps the page on screen; No goes on.
+TEST(ChosenItems, ACancelledStockpileQuestionKeepsThePage) {
+  for (const char* item : {"bookmark", "contents item"}) {
+    SCOPED_TRACE(item);
+    Installation site;
+    site.root.Write("a.htm", "<HTML><TITLE>Page A</TITLE><BODY><A HREF=\"b.htm\">Bee</A></BODY>");
+    site.Page("b.htm", "Page B");
+    User user(site, "ABC", 1);
+    user.Go("D:\\a.htm");
+    MainWindow& w = *user.t->frmDUZMain;
+    forms::MenuItem* chosen;
+    if (std::string(item) == "bookmark") {
+      Settings& s = user.t->settings;
+      s.bookmarkCount = 1;
+      s.bookmarkUrl.Resize(1);
+      s.bookmarkUrl[1] = "D:\\b.htm";
+      chosen = &(*w.mnuPBM)[1];
+    } else {
+      BuildTableOfContents(*user.t);
+      chosen = &(*w.mnuCTOC)[1];
+    }
+    chosen->visible = true;
+    for (int key : {forms::kAsciiEscape, int{'n'}}) {
+      bool asked = false;
+      user.t.terminal.Then([&] {
+        int x = 0, y = 0;
+        asked = user.t.terminal.Find("Add the current file to the Quorvane Stockpile?", x, y);
+      });
+      user.t.terminal.Char(key);
+      ASSERT_TRUE(chosen->Choose());
+      EXPECT_TRUE(asked);
+      EXPECT_EQ(w.caption, key == 'n' ? "Page B" : "Page A");
+      EXPECT_EQ(user.t->history.historyCount, key == 'n' ? 2 : 1);
+    }
+  }
 }
 
 }  // namespace

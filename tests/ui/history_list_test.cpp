@@ -8,6 +8,7 @@
 #include "platform/forms/keys.h"
 #include "settings/qvutil.h"
 #include "tests/support/navigation_fixture.h"
+#include "tests/support/stockpile_fixture.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -158,6 +159,59 @@ TEST(HistoryList, TheChosenPageComesBackAsItWasLeft) {
     EXPECT_FALSE(s.n.t.terminal.Find("Open File", x, y)) << "the list stayed on the screen";
     EXPECT_EQ(s.n.t.terminal.BellCount(), 0);
   }
+}
+
+// In the asking stockpile mode OK puts the question for the page on screen first: Cancel
+// leaves the list open and the page as it was, No moves without a copy, Yes copies the page
+// left and then moves.
+TEST(HistoryList, TheStockpileQuestionComesFirstAndCancelLeavesTheListOpen) {
+  Installation site;
+  site.Page("a.htm", "Page A");
+  site.Page("b.htm", "Page B");
+  User user(site, "ABC", 1);
+  user.Go("D:\\a.htm");
+  user.Go("D:\\b.htm");
+  forms::HeadlessTerminal& terminal = user.t.terminal;
+  bool asked = false, listOpen = false;
+  auto chooseFirstAndAnswer = [&](int key) {
+    asked = listOpen = false;
+    terminal.Char(kCtrlH);
+    terminal.Key(kKeyUp);
+    terminal.Char(kAsciiEnter);
+    terminal.Then([&] {
+      int x = 0, y = 0;
+      asked = terminal.Find("Add the current file to the Quorvane Stockpile?", x, y);
+    });
+    terminal.Char(key);
+    terminal.Then([&] {
+      int x = 0, y = 0;
+      listOpen = terminal.Find("Open File", x, y);
+      // The list closes by Cancel whenever it stayed open.
+      if (listOpen) terminal.Char(kAsciiEscape);
+    });
+    user.t.Run();
+  };
+  chooseFirstAndAnswer(kAsciiEscape);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(listOpen);
+  EXPECT_EQ(user.t->frmDUZMain->caption, "Page B");
+  EXPECT_EQ(user.t->history.historyIndex, 2);
+  EXPECT_TRUE(site.Records().empty());
+
+  chooseFirstAndAnswer('n');
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(listOpen);
+  EXPECT_EQ(user.t->frmDUZMain->caption, "Page A");
+  EXPECT_TRUE(site.Records().empty());
+
+  user.t->history.historyTarget = 2;
+  MoveInHistory(*user.t, user.t->history.historyTarget);
+  chooseFirstAndAnswer('y');
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(listOpen);
+  EXPECT_EQ(user.t->frmDUZMain->caption, "Page A");
+  ASSERT_EQ(site.Records().size(), 1u);
+  EXPECT_EQ(site.Records()[0].sourcePath, "D:\\b.htm");
 }
 
 TEST(HistoryList, MovesLikeBackAndAheadAfterwards) {
