@@ -102,6 +102,29 @@ TEST(ContentsItems, AreChosenFromTheContentsMenuWithTheKeys) {
   EXPECT_EQ(s.Window().caption, "Page C");
 }
 
+// A table cell that wraps puts the second link's line before the first link's: each link
+// still gets its own item, its text gathered from the lines it spans.
+TEST(ContentsItems, AWrappedTableCellGivesEachLinkItsOwnItem) {
+  Navigator n;
+  n.t.dir.Write("table.htm",
+                "<HTML><HEAD><TITLE>Table page</TITLE></HEAD><BODY><TABLE BORDER=1><TR><TD>This "
+                "cell holds a long text that the table has to wrap over several lines before its "
+                "<A HREF=\"one.htm\">first link comes at the very end of the cell</A></TD>"
+                "<TD><A HREF=\"two.htm\">Second</A></TD></TR></TABLE></BODY></HTML>");
+  n.Page("one.htm", "Page one");
+  n.Go("D:\\table.htm");
+  // The converter really does draw link 2 above link 1 here.
+  ASSERT_LT(n.t->page.hrefLine[2], n.t->page.hrefLine[1]);
+  n.t.terminal.Char(kCtrlC);
+  n.t.Run();
+  MainWindow& w = *n.t->frmDUZMain;
+  ASSERT_EQ(n.t->contents.tocCount, 2);
+  EXPECT_EQ((*w.mnuCTOC)[1].Caption(), "first link comes at the very end of...");
+  EXPECT_EQ((*w.mnuCTOC)[2].Caption(), "Second");
+  ASSERT_TRUE((*w.mnuCTOC)[1].Choose());
+  EXPECT_EQ(w.caption, "Page one");
+}
+
 TEST(Bookmarks, ABookmarkShowsItsPageAndThePageLeftKeepsItsLine) {
   Site s;
   s.n.Go("D:\\DOCS\\sub\\c.htm#part");
