@@ -40,7 +40,10 @@ bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<
   // so that users rebuilding one shared page at once never write the same scratch file.
   const std::string scratch = pageFile + "~" + b.storage.userInitials;
   dos::Error error = b.dos.Open(1, scratch, dos::OpenMode::Output);
-  if (error == dos::Error::None && shared) error = b.dos.Files().GrantReadAccess(1, *shared);
+  // A page file is the user's own (0600), whatever the umask, unless it is a stockpile copy
+  // that shares its source's read access.
+  if (error == dos::Error::None)
+    error = b.dos.Files().GrantReadAccess(1, shared.value_or(dos::ReadAccess{}));
   if (error == dos::Error::None) {
     b.convert.pageFileError = dos::Error::None;
     write();
