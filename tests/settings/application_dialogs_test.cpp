@@ -121,7 +121,7 @@ TEST(ShowApplicationList, AddNewApplicationAsksAndAnswersShowAgain) {
 // and an input that ends while it waits all leave the Tag "NO".
 TEST(SelectionWindow, OnlyOkOrADoubleClickIsAChoice) {
   RegistryBrowser t;
-  SelectionWindow window(*t.b->forms);
+  SelectionWindow window(*t.b);
   auto show = [&] {
     window.Load();
     window.lstHistory.AddItem("first");
@@ -151,7 +151,7 @@ TEST(SelectionWindow, OnlyOkOrADoubleClickIsAChoice) {
 
 TEST(SelectionWindow, LoadsCentredWithItsDesignTexts) {
   RegistryBrowser t;
-  SelectionWindow window(*t.b->forms);
+  SelectionWindow window(*t.b);
   window.Load();
   EXPECT_EQ(window.left, 0);
   EXPECT_EQ(window.top, 3);
