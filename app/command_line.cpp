@@ -28,8 +28,9 @@ const char kUsage[] =
     "SHELL.\n"
     "In the browser: arrows, PgUp, PgDn, Home, End scroll; Tab or a letter selects a\n"
     "link, Enter or a click follows it, a right click goes back; Ctrl+F finds, F3\n"
-    "finds again; Ctrl+O opens a file, F5 lists the current directory; F10 or\n"
-    "Alt+letter opens the menus; Ctrl+Z stops, fg continues; Esc exits.\n";
+    "finds again; Ctrl+O opens a file, F5 lists the current directory; Ctrl+H lists\n"
+    "the pages seen, Ctrl+B bookmarks the page, Ctrl+C makes its links a Contents\n"
+    "menu; F10 or Alt+letter opens the menus; Ctrl+Z stops, fg continues; Esc exits.\n";
 
 bool IsSwitch(const std::string& word) {
   return word.size() >= 3 && word[0] == '/' && (word[1] == 'U' || word[1] == 'u') && word[2] == '=';

@@ -208,8 +208,10 @@ int main(int argc, char** argv) {
   std::printf("%-44s %9.0f us %9.0f us %8.2f %8s\n", "Back to the page (its page file current)",
               back0, back1, back1 / back0, "<2 ms");
   const double cold1 = Median(coldLarge), cold0 = Median(coldSmall);
-  std::printf("%-44s %9.0f us %9.0f us %8.2f\n", "  the same with its trailer read again", cold0,
-              cold1, cold1 / cold0);
+  // The trailer of a page not among the kept ones is read in full: linear in its packs and
+  // links, but within the same goal.
+  std::printf("%-44s %9.0f us %9.0f us %8.2f %8s\n", "  the same with its trailer read again",
+              cold0, cold1, cold1 / cold0, "<2 ms");
   std::printf("%-44s %9.0f us %9.0f us %8.2f %8s\n", "Tab that scrolls to the next link", tab0,
               tab1, tab1 / tab0, "<2 ms");
   std::printf("%-44s %12s %9.0f us\n", "Find of a word not on the page", "", found);

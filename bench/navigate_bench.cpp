@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -68,10 +67,6 @@ double LsMilliseconds(const std::string& timedRun, const fs::path& directory) {
   return seconds * 1000;
 }
 
-void Write(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,21 +74,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: navigate_bench OUT_DIR TIMED_RUN\n");
     return 2;
   }
-  const fs::path dir = fs::absolute(fs::path(argv[1]) / "navigate");
+  const fs::path dir = FreshBenchDirectory(argv[1], "navigate");
   const std::string timedRun = argv[2];
-  fs::remove_all(dir);
-  fs::create_directories(dir / "TEMP");
   fs::create_directories(dir / "files");
-  Write(dir / "small.htm", IntranetPage(20 * 1024));
-  Write(dir / "other.htm", IntranetPage(2 * 1024));
-  Write(dir / "large.htm", IntranetPage(1024 * 1024));
+  WriteBytes(dir / "small.htm", IntranetPage(20 * 1024));
+  WriteBytes(dir / "other.htm", IntranetPage(2 * 1024));
+  WriteBytes(dir / "large.htm", IntranetPage(1024 * 1024));
   for (int i = 1; i <= 5000; ++i) {
     char name[32];
     // Half HTML files, whose titles the listing reads, half text files.
     std::snprintf(name, sizeof name, i % 2 ? "page%04d.htm" : "note%04d.txt", i);
-    Write(dir / "files" / name,
-          i % 2 ? "<HTML><HEAD><TITLE>Page " + std::to_string(i) + "</TITLE></HEAD></HTML>\n"
-                : "A note\n");
+    WriteBytes(dir / "files" / name,
+               i % 2 ? "<HTML><HEAD><TITLE>Page " + std::to_string(i) + "</TITLE></HEAD></HTML>\n"
+                     : "A note\n");
   }
 
   BenchBrowser bench(dir);

@@ -20,48 +20,6 @@
 #include "platform/forms/application.h"
 #include "ui/main_window.h"
 
-namespace {
-
-// Writes a page of `lines` numbered lines through the page file writer.
-void WritePage(Browser& b, const std::string& dosPath, int lines) {
-  b.dos.Open(1, dosPath, dos::OpenMode::Output);
-  auto& files = b.dos.Files();
-  PageState& page = b.page;
-  page = PageState();
-  for (int i = 1; i <= lines; ++i) {
-    if ((i - 1) % 100 == 0) {
-      page.packOffset.Append(files.Position(1));
-      page.packCount = page.packOffset.Count();
-    }
-    files.Print(1,
-                "\xae"
-                "c1\xaf"
-                "Line " +
-                    std::to_string(i) +
-                    "\xae"
-                    "c0\xaf of the benchmark page, with a few words to make it wide.");
-  }
-  page.pageLineCount = lines;
-  page.pageMaxWidth = 78;
-  page.pageTitle = "Benchmark page";
-  LinkRecord noLinks;
-  WriteTrailerLines(files, 1, page, noLinks);
-}
-
-double MedianMicroseconds(int runs, const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::filesystem::path dir = argc > 1 ? argv[1] : "bench/out";
   std::filesystem::create_directories(dir);
@@ -71,8 +29,8 @@ int main(int argc, char** argv) {
   Browser& b = bench.b;
 
   const std::string small = "D:\\small.pg", large = "D:\\large.pg";
-  WritePage(b, small, 100);
-  WritePage(b, large, 1000000);
+  WriteNumberedPage(b, small, 100);
+  WriteNumberedPage(b, large, 1000000);
 
   auto showFirstScreen = [&](const std::string& path) {
     return MedianMicroseconds(15, [&] {

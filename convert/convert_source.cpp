@@ -16,7 +16,8 @@ void ConversionMessage(Browser& b, const std::string& text) {
   }
 }
 
-bool ConvertSourceFile(Browser& b, const std::string& dosPath, const std::string& pageFile) {
+bool ConvertSourceFile(Browser& b, const std::string& dosPath, const std::string& pageFile,
+                       const std::optional<dos::ReadAccess>& shared) {
   auto& files = b.dos.Files();
   if (b.dos.Open(2, dosPath, dos::OpenMode::BinaryRead) != dos::Error::None) {
     ConversionMessage(b, dosPath + " cannot be accessed.");
@@ -43,12 +44,15 @@ bool ConvertSourceFile(Browser& b, const std::string& dosPath, const std::string
   }
   // Only now, with the source found sound, is anything written.
   b.page.navMode = -99;
-  const bool written = WritePageFile(b, pageFile, [&] {
-    if (kind == 1)
-      ConvertHtml(b, dosPath);
-    else
-      ConvertText(b, dosPath);
-  });
+  const bool written = WritePageFile(
+      b, pageFile,
+      [&] {
+        if (kind == 1)
+          ConvertHtml(b, dosPath);
+        else
+          ConvertText(b, dosPath);
+      },
+      shared);
   files.Close(2);
   return written;
 }

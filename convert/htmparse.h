@@ -13,6 +13,7 @@
 #include "convert/conversion.h"
 #include "convert/convert_state.h"
 #include "convert/parser_state.h"
+#include "platform/dos/shared_files.h"
 
 struct Browser;
 namespace dos {
@@ -95,8 +96,10 @@ int SniffFileType(Browser& b, std::string_view buffer);
 // Converts a source file into a page file, as navigation does: an empty, unreadable or
 // binary file gives its message and false before anything is written; otherwise
 // ConvertHtml or ConvertText writes `pageFile` whole (WritePageFile), or it stays as it was
-// and false comes with its message.
-bool ConvertSourceFile(Browser& b, const std::string& dosPath, const std::string& pageFile);
+// and false comes with its message. A page file that other users share gets exactly the
+// read access `shared`.
+bool ConvertSourceFile(Browser& b, const std::string& dosPath, const std::string& pageFile,
+                       const std::optional<dos::ReadAccess>& shared = std::nullopt);
 
 // Shows a message of the converter: a message box, or a line on the message sink when the
 // converter runs without windows.

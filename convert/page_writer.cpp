@@ -34,11 +34,16 @@ void WriteTrailer(ConversionContext& cx) {
   cx.convert.pageFileError = WriteTrailerLines(cx.files, 1, cx.page, cx.convert.linkRecord);
 }
 
-bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write) {
+bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write,
+                   const std::optional<dos::ReadAccess>& shared) {
   // Beside the page file, so that the rename stays on one file system; named for the user,
   // so that users rebuilding one shared page at once never write the same scratch file.
   const std::string scratch = pageFile + "~" + b.storage.userInitials;
   dos::Error error = b.dos.Open(1, scratch, dos::OpenMode::Output);
+  // A page file is the user's own (0600), whatever the umask, unless it is a stockpile copy
+  // that shares its source's read access.
+  if (error == dos::Error::None)
+    error = b.dos.Files().GrantReadAccess(1, shared.value_or(dos::ReadAccess{}));
   if (error == dos::Error::None) {
     b.convert.pageFileError = dos::Error::None;
     write();

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/dos/shared_files.h"
 
 struct Browser;
 struct ConversionContext;
@@ -31,5 +34,7 @@ void WriteTrailer(ConversionContext& cx);
 // Writes a page file whole or not at all: `write` writes the page lines and the trailer to
 // file 1, which is open for output on a scratch file beside `pageFile`; the scratch file
 // replaces `pageFile` only when every byte of it was written. Otherwise the message names
-// `pageFile` and the reason, false is returned and `pageFile` is as it was.
-bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write);
+// `pageFile` and the reason, false is returned and `pageFile` is as it was. A page file that
+// other users share (a stockpile copy) gets exactly the read access `shared`.
+bool WritePageFile(Browser& b, const std::string& pageFile, const std::function<void()>& write,
+                   const std::optional<dos::ReadAccess>& shared = std::nullopt);

@@ -16,6 +16,8 @@
 #include "core/page_title.h"
 #include "core/renderer.h"
 #include "core/resolve_path.h"
+#include "core/stockpile.h"
+#include "core/stockpile_copy.h"
 #include "files/browse.h"
 #include "platform/dos/dos_names.h"
 #include "ui/main_window.h"
@@ -128,12 +130,19 @@ class Navigation {
                                                  std::string request = path;
                                                  WriteListingPage(b_, request);
                                                })
-                               : ConvertSourceFile(b_, path, page.pageFile);
+                               : ConvertSourceFile(b_, path, page.pageFile, SharedAccess(path));
     if (!built) return false;
     if (LoadPageFile(b_)) return true;
     // A page file just written that cannot be read must not pass for current next time.
     b_.dos.RemoveFile(page.pageFile);
     return false;
+  }
+
+  // A stockpile copy built again keeps only the read access its source gives; the user's own
+  // page files are made as ever.
+  std::optional<dos::ReadAccess> SharedAccess(const std::string& path) {
+    if (!IsStockpileCopy(b_.page.pageFile)) return std::nullopt;
+    return CopyAccess(b_, path);
   }
 
   void Position(const std::string& anchor) {

@@ -3,29 +3,31 @@
 
 #include "core/browser.h"
 #include "core/navigate.h"
-#include "core/stockpile_index.h"
+#include "core/stockpile.h"
 #include "files/browse.h"
 #include "files/files.h"
 #include "platform/dos/dos_names.h"
 
 std::string FindPageFile(Browser& b, const std::string& path) {
   const bool listing = IsListingRequest(path);
+  // A listing is never looked up in the stockpile: it is made afresh in every run.
+  if (!listing) {
+    std::string copy = LookUpStockpileCopy(b, path);
+    if (!copy.empty()) return copy;
+  }
   std::string candidate;
-  if (!listing) candidate = FindStockpileCopy(b, path);
-  if (candidate.empty()) {
-    TempPageState& temp = b.tempPages;
-    for (int i = 1; i <= temp.tempPageCount; ++i) {
-      if (!dos::SameNameIgnoringCase(temp.tempPageSource[i], path)) continue;
-      temp.tempPageCurrent = i;
-      candidate = temp.tempPageFile[i];
-      break;
-    }
+  TempPageState& temp = b.tempPages;
+  for (int i = 1; i <= temp.tempPageCount; ++i) {
+    if (!dos::SameNameIgnoringCase(temp.tempPageSource[i], path)) continue;
+    temp.tempPageCurrent = i;
+    candidate = temp.tempPageFile[i];
+    break;
   }
   if (candidate.empty()) return std::string();
-  // A page file that is missing (a stockpile copy deleted, a temporary page file removed
-  // behind the program's back) is built again under its own name, so one target keeps one
-  // page file: for a source that is what IsNotOlder says of a file without a time stamp.
-  // A listing shows the directory as it was when the listing was made.
+  // A page file that is missing (a temporary page file removed behind the program's back)
+  // is built again under its own name, so one target keeps one page file: for a source that
+  // is what IsNotOlder says of a file without a time stamp. A listing shows the directory as
+  // it was when the listing was made.
   if (listing) return b.dos.FileExists(candidate) ? candidate : "+" + candidate;
   return IsNotOlder(b, path, candidate) == -1 ? candidate : "+" + candidate;
 }

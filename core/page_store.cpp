@@ -2,7 +2,7 @@
 
 #include "core/browser.h"
 #include "core/page_title.h"
-#include "page/line_reader.h"
+#include "page/line_views.h"
 #include "page/page_file.h"
 #include "page/trailer.h"
 #include "platform/forms/application.h"
@@ -26,14 +26,43 @@ void ApplyTrailer(Browser& b, PageTables&& trailer) {
   b.frmDUZMain->hscHTML.SetMax(page.pageMaxWidth);
 }
 
+// The trailer of the page file open as `number`; nullopt when its end marker or trailer is
+// missing or damaged.
+std::optional<PageTables> ReadPageTrailer(dos::FileTable& files, int number) {
+  if (auto marker = FindEndMarker(files, number)) return ReadTrailer(files, number, *marker);
+  return std::nullopt;
+}
+
+// The bytes from pack p's first line to the end of its `lines` lines, as the pack table
+// tells them: where the pack after them begins. A reader then reads no further; without
+// such a pack (the page's last lines), or with a table that disagrees, a whole piece.
+std::size_t PackBytes(const PageState& page, int p, int lines) {
+  const int after = p + (lines - 1) / kPackLines + 1;
+  if (lines < 1 || after > page.packCount) return LineViews::kPieceSize;
+  const std::int64_t bytes = page.packOffset[after] - page.packOffset[p];
+  return bytes > 0 && bytes <= static_cast<std::int64_t>(LineViews::kPieceSize)
+             ? static_cast<std::size_t>(bytes)
+             : LineViews::kPieceSize;
+}
+
 }  // namespace
+
+bool IsSoundPageFile(Browser& b, const std::string& path) {
+  auto& files = b.dos.Files();
+  const int number = files.FreeFile();
+  if (number == 0 || b.dos.Open(number, path, dos::OpenMode::BinaryRead) != dos::Error::None)
+    return false;
+  const bool sound = ReadPageTrailer(files, number).has_value();
+  files.Close(number);
+  return sound;
+}
 
 bool LoadPageFile(Browser& b) {
   auto& files = b.dos.Files();
   const std::string& path = b.page.pageFile;
   int probe = files.FreeFile();
-  dos::Error error = probe == 0 ? dos::Error::TooManyFiles
-                                : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
+  dos::Error error =
+      probe == 0 ? dos::Error::TooManyFiles : b.dos.Open(probe, path, dos::OpenMode::BinaryRead);
   if (error != dos::Error::None) {
     b.forms->MsgBox(path + " cannot be opened: " + dos::ErrorText(error), forms::kOkOnly, "");
     return false;
@@ -43,7 +72,7 @@ bool LoadPageFile(Browser& b) {
   files.Identity(probe, identity);
   std::optional<PageTables> trailer = b.keptTrailers.Take(identity);
   if (!trailer) {
-    if (auto marker = FindEndMarker(files, probe)) trailer = ReadTrailer(files, probe, *marker);
+    trailer = ReadPageTrailer(files, probe);
     if (trailer) trailer->source = identity;
   }
   if (!trailer) {
@@ -72,10 +101,12 @@ void LoadPack(Browser& b, int line) {
   if (p < 1) return;  // an empty page has nothing to load
   if (p == page.loadedPack && page.navMode == 0) return;
   page.loadedPack = p;
-  b.dos.Files().Seek(1, page.packOffset[p]);
   int n = page.pageLineCount - (p - 1) * kPackLines;
   if (n > page.lineBuffer.Count()) n = page.lineBuffer.Count();
-  LineReader reader(b.dos.Files());
-  int readerState = kReaderRestart;
-  for (int i = 1; i <= n; ++i) page.lineBuffer[i] = reader.ReadPageLine(1, readerState);
+  LineViews lines(b.dos.Files(), 1, page.packOffset[p] - 1, PackBytes(page, p, n));
+  std::string_view text;
+  for (int i = 1; i <= n; ++i) {
+    if (!lines.Next(text)) text = {};
+    page.lineBuffer[i].assign(text);  // the buffer's strings keep their room from pack to pack
+  }
 }

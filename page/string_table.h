@@ -3,6 +3,7 @@
 // each string: a page with a hundred thousand links costs a few bytes per link beyond its
 // text, not a string object each. Indexed from 1; out-of-range access throws.
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,13 @@ class StringTable {
     if (text_.size() + text.size() > UINT32_MAX) throw std::length_error("string table full");
     text_.append(text);
     ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+  }
+
+  // Room for `count` strings of `bytes` of text in all, so that appending them allocates
+  // once. (Room never written to costs the host no memory.)
+  void Reserve(int count, std::int64_t bytes) {
+    ends_.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+    text_.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(bytes, 0, UINT32_MAX)));
   }
 
   void Clear() {

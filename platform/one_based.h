@@ -28,6 +28,8 @@ class OneBased {
     Resize(count);
   }
   void Append(T value) { items_.push_back(std::move(value)); }
+  // Room for `count` elements, so that appending that many allocates once.
+  void Reserve(int count) { items_.reserve(count > 0 ? static_cast<std::size_t>(count) : 0); }
   void Clear() { items_.clear(); }
 
   bool operator==(const OneBased&) const = default;

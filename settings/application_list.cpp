@@ -22,7 +22,7 @@ int PreselectedPosition(const Settings& s, const std::string& ext) {
 
 int ShowApplicationList(Browser& b, const std::string& ext) {
   const Settings& s = b.settings;
-  SelectionWindow frmDUZUtils(*b.forms);
+  SelectionWindow frmDUZUtils(b);
   frmDUZUtils.Load();
   frmDUZUtils.lblSelectTopic.caption = "Select Application";
   forms::ListBox& list = frmDUZUtils.lstHistory;

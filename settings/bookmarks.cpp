@@ -24,7 +24,8 @@ void AddBookmark(Browser& b) {
     forms::MenuArray& items = *w.mnuPBM;
     const int n = s.bookmarkCount + 1;
     forms::MenuItem& item = n == 1 ? items[1] : items.Add(n);
-    item.SetCaption(Shortened(BlankControls(b.page.pageTitle), kBookmarkCaptionLimit));
+    item.SetCaption(
+        LiteralAmpersands(Shortened(BlankControls(b.page.pageTitle), kBookmarkCaptionLimit)));
     item.visible = true;
     w.mnuPSep1->visible = true;
     s.bookmarkUrl.Resize(n);

@@ -48,14 +48,15 @@ void ReadExistingConfig(Browser& b, const std::vector<std::string>& lines) {
 }
 
 // The first start of an installation: TEMP and PERM beside the program, the configuration
-// files with the temporary ones, and QVDIR.CFG recording it for every later start.
+// files with the temporary ones, and QVDIR.CFG recording it for every later start. Every
+// user of the installation adds files to TEMP and PERM, and nobody removes another's.
 void CreateFirstConfig(Browser& b) {
   StorageState& storage = b.storage;
   storage.tempDir = storage.programDir + "\\TEMP";
   storage.permDir = storage.programDir + "\\PERM";
   for (std::string* directory : {&storage.tempDir, &storage.permDir}) {
     if (DirectoryExists(b, *directory) == -99 &&
-        b.dos.MakeDirectory(*directory) != dos::Error::None) {
+        b.dos.MakeSharedDirectory(*directory) != dos::Error::None) {
       *directory = storage.programDir;
     }
   }

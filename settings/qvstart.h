@@ -32,7 +32,8 @@ bool WriteDirectoryConfig(Browser& b);
 // written.
 bool RecordStorageDirectory(Browser& b, int kind);
 
-// Deletes the user's temporary files tempDir\qv$XX.* (page files, launch batch, position).
+// Deletes the user's temporary files tempDir\qv$XX.* (page files, launch batch, position),
+// and this run's page files in a temporary directory the user has left since.
 void RemoveLaunchFiles(Browser& b);
 
 // Closes every file, leaves the windowed display, prints the closing banner on the console

@@ -1,8 +1,8 @@
 #pragma once
-// Keeping, listing, printing and moving what the user has: bookmarks, the table of contents
-// built from a page's links, printing to the printer or a file, and the storage directories
-// dialog. The commands that work on the page on screen do nothing but play the error cue
-// when there is none.
+// Keeping, listing, printing and moving what the user has: bookmarks, the history list, the
+// table of contents built from a page's links, printing to the printer or a file, and the
+// storage directories dialog. The commands that work on the page on screen do nothing but
+// play the error cue when there is none.
 
 #include <string>
 
@@ -10,9 +10,14 @@ struct Browser;
 
 // The "Bookmark this page" command: the page on screen becomes the last item of the Pages
 // menu, captioned with its title (control characters as blanks, more than 40 characters
-// shortened to 40 and "..."), and the user's configuration is saved. A save that fails keeps
+// shortened to 40 and "...", an "&" shown as itself), and the user's configuration is saved. A save that fails keeps
 // the bookmark for this run.
 void AddBookmark(Browser& b);
+
+// The "History" command: the titles of the history's pages in the selection window, the page
+// on screen selected; OK (or a double click) shows the chosen entry as Back and Ahead do.
+// With an empty history a message says so and the list does not open.
+void ShowHistoryList(Browser& b);
 
 // The "Make Table of Contents" command: after the questions for a page of more than 20 links
 // and for replacing a table, every link of the page becomes an item of the Contents menu.

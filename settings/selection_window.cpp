@@ -1,7 +1,10 @@
+#include "core/browser.h"
+#include "core/history.h"
 #include "platform/forms/application.h"
 #include "settings/qvutil.h"
 
-SelectionWindow::SelectionWindow(forms::Application& app) : Form(app, "frmDUZUtils") {
+SelectionWindow::SelectionWindow(Browser& b) : Form(*b.forms, "frmDUZUtils"), b_(b) {
+  forms::Application& app = *b.forms;
   caption = "Quorvane Utilities";
   width = 80;
   height = 18;
@@ -39,8 +42,19 @@ void SelectionWindow::WindowLoad() {
 }
 
 void SelectionWindow::OkClick() {
+  const int position = lstHistory.ListIndex();
+  if (position < 0) return;
+  if (caption == kHistoryListCaption && !MoveToChosenEntry(position)) return;
   cmdCancel.tag.clear();
   Hide();
+}
+
+bool SelectionWindow::MoveToChosenEntry(int position) {
+  if (!LeavePage(b_)) return false;
+  Hide();
+  int target = position + 1;
+  MoveInHistory(b_, target);
+  return true;
 }
 
 void SelectionWindow::CancelClick() {

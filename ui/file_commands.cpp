@@ -1,13 +1,16 @@
 // The commands that show another page by its name: Open File, Browse Intranet, Help File,
-// and the bookmark and contents items (through ShowTarget).
+// and the bookmark and contents items (through ShowTarget); and Stockpile Permanently, which
+// keeps the one on screen.
 
 #include "core/browser.h"
 #include "core/history.h"
 #include "core/navigate.h"
+#include "core/stockpile.h"
 #include "files/browse.h"
 #include "files/files.h"
 #include "platform/forms/application.h"
 #include "settings/first_page_dialog.h"
+#include "ui/main_window.h"
 #include "ui/open_dialog.h"
 #include "ui/qv.h"
 
@@ -21,6 +24,14 @@ void OpenFileCommand(Browser& b) {
   int cancelled = 0;
   ShowFileOpenDialog(b, name, directory, "*.htm", "Open File", 0, 7, cancelled);
   if (cancelled == 0) ShowTarget(b, Joined(directory, name));
+}
+
+void StockpileCommand(Browser& b) {
+  forms::MenuItem& item = *b.frmDUZMain->mnuFPerm;
+  item.checked = true;
+  int answer = 0;
+  StockpileCurrentPage(b, answer);
+  item.checked = false;
 }
 
 void BrowseIntranetCommand(Browser& b) {

@@ -20,6 +20,7 @@ void ConnectMainWindow(Browser& b) {
   };
   w.mnuFOpen->onClick = [&b] { OpenFileCommand(b); };
   w.mnuFBrowse->onClick = [&b] { BrowseIntranetCommand(b); };
+  w.mnuFPerm->onClick = [&b] { StockpileCommand(b); };
   w.mnuFShell->onClick = [&b] { ShellCommand(b); };
   w.mnuFExit->onClick = [&b] { ExitCommand(b); };
   w.mnuExit->onClick = [&b] { ExitCommand(b); };

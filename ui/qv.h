@@ -42,6 +42,9 @@ void SetStockpileMode(Browser& b, int mode);
 
 // The Open File command: the file chosen in the file open dialog is shown.
 void OpenFileCommand(Browser& b);
+// The Stockpile Permanently command: the page on screen is copied into the stockpile at once,
+// whatever the stockpile mode, while the item carries its check mark.
+void StockpileCommand(Browser& b);
 // The Browse Intranet command: the listing of the current directory is shown.
 void BrowseIntranetCommand(Browser& b);
 // The Help File command: the help page is shown, or a message says why it cannot be.

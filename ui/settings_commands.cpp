@@ -1,5 +1,5 @@
 // The main window's commands that keep, list, print and move what the user has: bookmarks,
-// the table of contents, printing, the colours and the storage directories.
+// the history list, the table of contents, printing, the colours and the storage directories.
 
 #include "core/browser.h"
 #include "core/renderer.h"
@@ -35,6 +35,7 @@ void ConnectSettingsCommands(Browser& b) {
   w.mnuFSDTemp->onClick = [&b] { ChangeStorageDirectory(b, kTemporaryFiles); };
   w.mnuFSDPerm->onClick = [&b] { ChangeStorageDirectory(b, kStockpileFiles); };
   w.mnuFSDCFG->onClick = [&b] { ChangeStorageDirectory(b, kConfigurationFiles); };
+  w.mnuPHistory->onClick = [&b] { ShowHistoryList(b); };
   w.mnuPBookMark->onClick = [&b] { AddBookmark(b); };
   w.mnuPBM->onClick = [&b](int i) {
     ChooseItem(b, b.settings.bookmarkUrl, b.settings.bookmarkCount, i);

@@ -77,6 +77,20 @@ class DosSystem {
   // a new file gets `newMode`.
   Error ReplaceFile(const std::string& dosPath, const Rewrite& rewrite, unsigned newMode);
 
+  // Shared files of an installation (shared_files.h, locked_file.h):
+  // a directory every user adds files to and nobody removes another's from (mode 01777);
+  Error MakeSharedDirectory(const std::string& dosPath);
+  // a shared file opened under its exclusive lock, made with exactly `newMode` if missing;
+  Error OpenLocked(int number, const std::string& dosPath, unsigned newMode);
+  // a new scratch file of the user's alone in a directory, and its DOS path;
+  Error CreateScratch(int number, const std::string& dosDirectory, std::string& dosPath);
+  // who besides its owner may read a file;
+  Error GetReadAccess(const std::string& dosPath, ReadAccess& access) const;
+  // a rename that never replaces a file (FileAlreadyExists);
+  Error RenameNew(const std::string& fromDosPath, const std::string& toDosPath);
+  // whether the user may create the file or put another file in its place.
+  bool MayReplace(const std::string& dosPath) const;
+
   // Opens a DOS path on a file number of the file table.
   Error Open(int number, const std::string& dosPath, OpenMode mode);
   FileTable& Files() { return files_; }

@@ -10,6 +10,8 @@
 
 #include "platform/dos/ahead_reader.h"
 #include "platform/dos/host_directory.h"
+#include "platform/dos/host_path.h"
+#include "platform/dos/locked_file.h"
 #include "platform/host.h"
 
 namespace dos {
@@ -18,6 +20,40 @@ namespace {
 // Writes are gathered up to this size; reads fetch this much ahead, so paging through a page
 // file in 4096-byte pieces costs one host read per sixteen pieces.
 constexpr std::size_t kBufferSize = 64 * 1024;
+// A whole file is copied in pieces of this size.
+constexpr std::size_t kCopyPiece = 1 << 20;
+
+// Copies from `in` at `read` to `out` at `written` until the end of `in`, moving both
+// offsets, through a buffer.
+Error CopyThroughBuffer(int in, off_t& read, int out, off_t& written) {
+  std::string buffer(kCopyPiece, '\0');
+  for (;;) {
+    const ssize_t count = pread(in, buffer.data(), buffer.size(), read);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return count < 0 ? ErrorFromErrno(errno) : Error::None;
+    for (ssize_t done = 0; done < count;) {
+      const ssize_t put =
+          pwrite(out, buffer.data() + done, static_cast<std::size_t>(count - done), written);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return put < 0 ? ErrorFromErrno(errno) : Error::DiskFull;
+      done += put;
+      written += put;
+    }
+    read += count;
+  }
+}
+
+// The same in the host's kernel, where the file systems allow it.
+Error CopyBytes(int in, off_t& read, int out, off_t& written) {
+  for (;;) {
+    const ssize_t count = copy_file_range(in, &read, out, &written, kCopyPiece, 0);
+    if (count == 0) return Error::None;
+    if (count > 0 || errno == EINTR) continue;
+    if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
+      return CopyThroughBuffer(in, read, out, written);
+    return ErrorFromErrno(errno);
+  }
+}
 
 }  // namespace
 
@@ -181,6 +217,38 @@ Error FileTable::Open(int number, const std::string& hostPath, OpenMode mode) {
   return Error::None;
 }
 
+Error FileTable::OpenLocked(int number, const std::string& hostPath, unsigned newMode) {
+  if (number < 1 || number > kMaxFiles) return Error::BadFileNumber;
+  if (files_[number]) return Error::FileAlreadyOpen;
+  int fd = -1;
+  bool created = false;
+  Error error = OpenAndLock(hostPath, newMode, fd, created);
+  if (error != Error::None) return error;
+  Adopt(number, fd);
+  return Error::None;
+}
+
+Error FileTable::CreateScratch(int number, const std::string& hostDirectory,
+                               std::string& hostPath) {
+  if (number < 1 || number > kMaxFiles) return Error::BadFileNumber;
+  if (files_[number]) return Error::FileAlreadyOpen;
+  std::string pattern = JoinHostPath(hostDirectory, ".qv-XXXXXX");
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return ErrorForPath(errno, pattern);
+  hostPath = pattern;
+  Adopt(number, fd);
+  return Error::None;
+}
+
+void FileTable::Adopt(int number, int fd) {
+  auto file = std::make_unique<OpenFile>();
+  file->fd = fd;
+  file->mode = OpenMode::Binary;
+  file->canRead = true;
+  file->canWrite = true;
+  files_[number] = std::move(file);
+}
+
 Error FileTable::OpenScratch(int number) {
   if (number < 1 || number > kMaxFiles) return Error::BadFileNumber;
   if (files_[number]) return Error::FileAlreadyOpen;
@@ -194,12 +262,7 @@ Error FileTable::OpenScratch(int number) {
     if (fd < 0) return ErrorForPath(errno, pattern);
     unlink(pattern.c_str());
   }
-  auto file = std::make_unique<OpenFile>();
-  file->fd = fd;
-  file->mode = OpenMode::Binary;
-  file->canRead = true;
-  file->canWrite = true;
-  files_[number] = std::move(file);
+  Adopt(number, fd);
   return Error::None;
 }
 
@@ -218,7 +281,8 @@ Error FileTable::Close(int number) {
 }
 
 void FileTable::CloseAll() {
-  for (int number = 1; number <= kMaxFiles; ++number) Close(number);
+  for (int number = 1; number <= kMaxFiles; ++number)
+    if (files_[number]) Close(number);
 }
 
 bool FileTable::IsOpen(int number) const {
@@ -339,6 +403,37 @@ Error FileTable::Read(int number, std::size_t count, std::string& bytes) {
   return Error::None;
 }
 
+Error FileTable::Read(int number, std::size_t count, char* into, std::size_t& got) {
+  got = 0;
+  OpenFile* file = Get(number);
+  if (file == nullptr) return Error::BadFileNumber;
+  if (!file->canRead) return Error::BadFileMode;
+  Error error = file->Flush();
+  if (error != Error::None) return error;
+  if (std::size_t at = file->BufferedAt(); at != std::string::npos) {
+    got = std::min(count, file->readBuffer.size() - at);
+    std::copy_n(file->readBuffer.data() + at, got, into);
+    file->position += static_cast<std::int64_t>(got);
+  }
+  // A file read ahead takes its bytes from the reading thread.
+  if (file->readsAhead) {
+    std::string rest;
+    error = Read(number, count - got, rest);
+    std::copy(rest.begin(), rest.end(), into + got);
+    got += rest.size();
+    return error;
+  }
+  while (got < count) {
+    const ssize_t n = pread(file->fd, into + got, count - got, static_cast<off_t>(file->position));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ErrorFromErrno(errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+    file->position += n;
+  }
+  return Error::None;
+}
+
 Error FileTable::ReadAhead(int number) {
   OpenFile* file = Get(number);
   if (file == nullptr) return Error::BadFileNumber;
@@ -385,6 +480,36 @@ Error FileTable::Unlock(int number) {
   Error error = file->Flush();
   if (flock(file->fd, LOCK_UN) != 0 && error == Error::None) error = ErrorFromErrno(errno);
   return error;
+}
+
+Error FileTable::CopyWhole(int from, int to) {
+  OpenFile* in = Get(from);
+  OpenFile* out = Get(to);
+  if (in == nullptr || out == nullptr) return Error::BadFileNumber;
+  if (!in->canRead) return Error::BadFileMode;
+  if (!out->canWrite)
+    return out->mode == OpenMode::Binary ? Error::PermissionDenied : Error::BadFileMode;
+  Error error = in->Flush();
+  if (error == Error::None) error = out->Flush();
+  if (error != Error::None) return error;
+  out->readBuffer.clear();
+  off_t read = 0;
+  off_t written = static_cast<off_t>(out->position);
+  error = CopyBytes(in->fd, read, out->fd, written);
+  out->position = static_cast<std::int64_t>(written);
+  // The copy is as old as what it holds.
+  struct stat info {};
+  if (error == Error::None && fstat(in->fd, &info) != 0) error = ErrorFromErrno(errno);
+  const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+  if (error == Error::None && futimens(out->fd, times) != 0) error = ErrorFromErrno(errno);
+  if (error != Error::None && out->writeFailure == Error::None) out->writeFailure = error;
+  return error;
+}
+
+Error FileTable::GrantReadAccess(int number, const ReadAccess& access) {
+  OpenFile* file = Get(number);
+  if (file == nullptr) return Error::BadFileNumber;
+  return dos::GrantReadAccess(file->fd, access);
 }
 
 Error FileTable::TimeStamp(int number, DosTime& stamp) {

@@ -12,6 +12,7 @@
 
 #include "platform/dos/dos_error.h"
 #include "platform/dos/dos_time.h"
+#include "platform/dos/shared_files.h"
 
 namespace dos {
 
@@ -52,6 +53,15 @@ class FileTable {
   // BadFileNumber outside 1..255, FileAlreadyOpen for a number in use, PathFileAccessError
   // for a directory, FileNotFound or PathNotFound for what is missing.
   Error Open(int number, const std::string& hostPath, OpenMode mode);
+  // Opens a shared file for reading and writing under an exclusive advisory lock, waiting for
+  // other programs' locks, as OpenAndLock (locked_file.h) does: a missing file is created
+  // with exactly `newMode`, and a file replaced while this program waited is locked afresh.
+  // The lock lasts until Unlock or Close.
+  Error OpenLocked(int number, const std::string& hostPath, unsigned newMode);
+  // Opens a new, empty file with a hidden name of its own in `hostDirectory` for binary
+  // reading and writing, readable and writable by the user alone; `hostPath` receives its
+  // name. It stays when it is closed: it is to be renamed into place or removed.
+  Error CreateScratch(int number, const std::string& hostDirectory, std::string& hostPath);
   // Opens a new, empty file without a name in $TMPDIR (else /tmp) for binary reading and
   // writing: it vanishes when it is closed or the process ends, however it ends.
   // BadFileNumber and FileAlreadyOpen as for Open; the host's error when none can be made.
@@ -82,6 +92,10 @@ class FileTable {
   Error Write(int number, std::string_view bytes);
   // Binary read of up to `count` bytes at the current position (fewer at the end).
   Error Read(int number, std::size_t count, std::string& bytes);
+  // The same into `into`, which has room for `count` bytes; `got` tells how many came. What
+  // the table's buffer does not hold is read straight from the file, in one host read where
+  // the host allows, so a large read costs no copy through the buffer.
+  Error Read(int number, std::size_t count, char* into, std::size_t& got);
 
   // From now on the file is read ahead on a thread of its own, for a reader that goes
   // through it from start to end (a read elsewhere restarts the reading ahead there). For
@@ -97,6 +111,14 @@ class FileTable {
   Error Lock(int number, bool exclusive = true);
   Error Unlock(int number);
 
+  // Copies every byte of file `from`, from its first, to file `to` at its position (which
+  // moves past them), and gives `to` the last-write time of `from`; `from`'s own position
+  // stays. The copy is made by the host's kernel where it can.
+  Error CopyWhole(int from, int to);
+
+  // Gives an open file exactly the read access of `access` (shared_files.h).
+  Error GrantReadAccess(int number, const ReadAccess& access);
+
   // Last-write time of an open file.
   Error TimeStamp(int number, DosTime& stamp);
   // Which version of a file is open.
@@ -105,6 +127,8 @@ class FileTable {
  private:
   struct OpenFile;
   OpenFile* Get(int number) const;
+  // Puts an open descriptor on a free number, for binary reading and writing.
+  void Adopt(int number, int fd);
   std::unique_ptr<OpenFile> files_[kMaxFiles + 1];
 };
 

@@ -1,19 +1,16 @@
 #include "platform/dos/replace_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/dos/host_directory.h"
+#include "platform/dos/locked_file.h"
 
 namespace dos {
 namespace {
-
-// How often a lock is taken again when the file it was taken on has been replaced meanwhile.
-constexpr int kLockAttempts = 1000;
 
 // Closes a descriptor when it goes out of scope.
 struct Descriptor {
@@ -22,15 +19,6 @@ struct Descriptor {
     if (fd >= 0) close(fd);
   }
 };
-
-// The file the path names now is the one the descriptor holds: nobody replaced or removed it
-// while this program waited for the lock.
-bool StillNamedBy(int fd, const std::string& path) {
-  struct stat held {
-  }, named{};
-  return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-         held.st_ino == named.st_ino;
-}
 
 Error ReadAll(int fd, std::string& bytes) {
   bytes.clear();
@@ -85,36 +73,20 @@ Error PutInPlace(const std::string& path, std::string_view bytes, unsigned mode)
 }
 
 Error ReplaceHostFile(const std::string& hostPath, const Rewrite& rewrite, unsigned newMode) {
-  for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-    bool created = false;
-    Descriptor held{open(hostPath.c_str(), O_RDWR | O_CLOEXEC)};
-    if (held.fd < 0 && errno == ENOENT) {
-      held.fd = open(hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, newMode);
-      if (held.fd < 0 && errno == EEXIST) continue;  // someone else made it just now
-      created = held.fd >= 0;
-    }
-    if (held.fd < 0) return ErrorForPath(errno, hostPath);
-    struct stat info {};
-    if (fstat(held.fd, &info) != 0) return ErrorFromErrno(errno);
-    if (!S_ISREG(info.st_mode)) return Error::PathFileAccessError;
-    int locked;
-    do {
-      locked = flock(held.fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) return ErrorFromErrno(errno);
-    // Whoever held the lock before may have renamed a new file over this one: its bytes are
-    // the ones to change, so the lock is taken again on it.
-    if (!StillNamedBy(held.fd, hostPath)) continue;
-    std::string current, replacement;
-    Error error = ReadAll(held.fd, current);
-    if (error == Error::None) error = rewrite(current, replacement);
-    if (error == Error::None)
-      error = PutInPlace(hostPath, replacement, created ? newMode : info.st_mode & 07777);
-    // The empty file made only to hold the lock must not stay as if it were the result.
-    if (error != Error::None && created) unlink(hostPath.c_str());
-    return error;
-  }
-  return Error::PathFileAccessError;
+  Descriptor held;
+  bool created = false;
+  Error error = OpenAndLock(hostPath, newMode, held.fd, created);
+  if (error != Error::None) return error;
+  struct stat info {};
+  if (fstat(held.fd, &info) != 0) return ErrorFromErrno(errno);
+  std::string current, replacement;
+  error = ReadAll(held.fd, current);
+  if (error == Error::None) error = rewrite(current, replacement);
+  if (error == Error::None)
+    error = PutInPlace(hostPath, replacement, created ? newMode : info.st_mode & 07777);
+  // The empty file made only to hold the lock must not stay as if it were the result.
+  if (error != Error::None && created) unlink(hostPath.c_str());
+  return error;
 }
 
 }  // namespace dos

@@ -39,9 +39,20 @@ void Canvas::Text(int row, int col, std::string_view cp437Text, int fg, int bg) 
   for (unsigned char ch : cp437Text) Put(row, col++, ch, fg, bg);
 }
 
+void Canvas::PutRow(int row, int col, const Cell* cells, int count) {
+  const int r = row_ + row;
+  if (r < clipTop_ || r >= clipBottom_) return;
+  const int c = col_ + col;
+  const int left = std::max(c, clipLeft_), right = std::min(c + count, clipRight_);
+  if (left < right) screen_.PutRow(r, left, cells + (left - c), right - left);
+}
+
 void Canvas::Fill(int row, int col, int height, int width, Cell cell) {
-  for (int r = row; r < row + height; ++r)
-    for (int c = col; c < col + width; ++c) Put(r, c, cell);
+  const int top = std::max(row_ + row, clipTop_);
+  const int bottom = std::min(row_ + row + height, clipBottom_);
+  const int left = std::max(col_ + col, clipLeft_);
+  const int right = std::min(col_ + col + width, clipRight_);
+  if (top < bottom && left < right) screen_.Fill(top, left, bottom - top, right - left, cell);
 }
 
 void Canvas::Box(int fg, int bg, std::string_view cp437Title) {

@@ -24,6 +24,8 @@ class Canvas {
   void Put(int row, int col, unsigned char ch, int fg, int bg) {
     Put(row, col, Cell{ch, Colour(fg), Colour(bg)});
   }
+  // `count` cells side by side from (row, col): a row of retained output in one go.
+  void PutRow(int row, int col, const Cell* cells, int count);
   void Text(int row, int col, std::string_view cp437Text, int fg, int bg);
   void Fill(int row, int col, int height, int width, Cell cell);
   void Fill(Cell cell) { Fill(0, 0, height_, width_, cell); }

@@ -1,5 +1,7 @@
 #include "platform/forms/picture_box.h"
 
+#include <algorithm>
+
 namespace forms {
 
 PictureBox::PictureBox(std::string boxName, int boxIndex) : Control(std::move(boxName), boxIndex) {}
@@ -19,9 +21,10 @@ void PictureBox::Fit() {
 }
 
 void PictureBox::Cls() {
-  cellsWidth_ = cellsHeight_ = -1;
-  cells_.clear();
   Fit();
+  std::fill(cells_.begin(), cells_.end(),
+            Cell{' ', static_cast<std::uint8_t>(foreColor & 15),
+                 static_cast<std::uint8_t>(backColor & 15)});
   currentX_ = currentY_ = 0;
 }
 
@@ -53,7 +56,7 @@ void PictureBox::Paint(Canvas& canvas) {
   Fit();
   Canvas inner = canvas.Sub(InnerTop(), InnerLeft(), InnerHeight(), InnerWidth());
   for (int r = 0; r < cellsHeight_; ++r)
-    for (int c = 0; c < cellsWidth_; ++c) inner.Put(r, c, cells_[r * cellsWidth_ + c]);
+    inner.PutRow(r, 0, cells_.data() + r * cellsWidth_, cellsWidth_);
   if (border) canvas.Box(foreColor, backColor);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/screen.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace forms {
@@ -9,12 +11,22 @@ void Screen::Clear() {
 }
 
 void Screen::Fill(int row, int col, int height, int width, Cell cell) {
-  for (int r = row; r < row + height; ++r)
-    for (int c = col; c < col + width; ++c) Put(r, c, cell);
+  const int top = std::max(row, 0), bottom = std::min(row + height, kHeight);
+  const int left = std::max(col, 0), right = std::min(col + width, kWidth);
+  if (left >= right) return;
+  for (int r = top; r < bottom; ++r)
+    std::fill(cells_.begin() + r * kWidth + left, cells_.begin() + r * kWidth + right, cell);
 }
 
 void Screen::Put(int row, int col, Cell cell) {
   if (Inside(row, col)) cells_[row * kWidth + col] = cell;
+}
+
+void Screen::PutRow(int row, int col, const Cell* cells, int count) {
+  if (row < 0 || row >= kHeight) return;
+  const int left = std::max(col, 0), right = std::min(col + count, kWidth);
+  if (left < right)
+    std::copy(cells + (left - col), cells + (right - col), cells_.begin() + row * kWidth + left);
 }
 
 void Screen::Text(int row, int col, std::string_view cp437Text, int fg, int bg) {

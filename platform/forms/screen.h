@@ -26,10 +26,13 @@ class Screen {
 
   // Every cell a blank in grey on black.
   void Clear();
+  // The part of the rectangle that lies on the screen.
   void Fill(int row, int col, int height, int width, Cell cell);
 
   // Cells outside the screen are neither written nor read (reads give a blank).
   void Put(int row, int col, Cell cell);
+  // `count` cells side by side on one row from (row, col), the part on the screen.
+  void PutRow(int row, int col, const Cell* cells, int count);
   // CP437 text from (row, col) on one row, clipped at the right edge.
   void Text(int row, int col, std::string_view cp437Text, int fg, int bg);
   Cell At(int row, int col) const;

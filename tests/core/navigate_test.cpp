@@ -2,6 +2,7 @@
 // failure puts back exactly what was on screen.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -225,6 +226,25 @@ TEST(NavigateTo, AFailureFromTheMiddleOfTheHistoryDiscardsTheEntriesAhead) {
   EXPECT_EQ(n.t->history.historyIndex, 2);
   EXPECT_EQ(n.t->history.historyCount, 2);
   EXPECT_EQ(n.t->history.historyFile.Count(), 2);
+}
+
+// TEMP is shared by every user of an installation: a page converted for one user, perhaps
+// from a private file, is readable by that user alone, whatever the umask lets through.
+TEST(NavigateTo, PageFilesAreTheUsersOwn) {
+  Navigator n;
+  n.Page("page.htm", "Page");
+  n.t.dir.Write("notes.txt", "Notes\r\n");
+  const mode_t old = umask(0);
+  n.Go("page.htm");
+  n.Go("notes.txt");
+  std::string listing = "\xB5" + n.t.Dos("");
+  n.Go(listing);
+  umask(old);
+  EXPECT_EQ(n.TempFiles(), (std::vector<std::string>{"qv$ABC.1", "qv$ABC.2", "qv$ABC.3"}));
+  for (const std::string& name : n.TempFiles())
+    EXPECT_EQ(fs::status(n.t.dir.Path() / "TEMP" / name).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write)
+        << name;
 }
 
 TEST(NavigateTo, TempDirHoldsOnlyTheUsersPageFilesAfterFailures) {

@@ -92,7 +92,7 @@ TEST_F(PageFiles, APageFileRemovedBehindTheProgramIsBuiltAgainUnderItsName) {
 // Nothing is emptied before the source has passed its checks: the old page file stays
 // whole and older than the source, so it is never taken for current.
 TEST_F(PageFiles, ASourceThatBecameEmptyOrBinaryIsRefusedEveryTime) {
-  for (const std::string replacement : {std::string(), std::string("\x01\x02\x03\x00\x05", 5)}) {
+  for (const std::string& replacement : {std::string(), std::string("\x01\x02\x03\x00\x05", 5)}) {
     SCOPED_TRACE(replacement.size());
     Navigator fresh;
     fresh.Page("a.htm", "Page A");
@@ -346,7 +346,7 @@ TEST(FirstPage, BecomesHistoryEntryOneInTheFirstTemporaryPageFile) {
 }
 
 TEST(FirstPage, OneThatFailsLeavesThePageAreaAndTheHistoryEmpty) {
-  for (const std::string content : {std::string(), std::string("\x01\x02\x03\x00\x05", 5)}) {
+  for (const std::string& content : {std::string(), std::string("\x01\x02\x03\x00\x05", 5)}) {
     Navigator n;
     n.t.dir.Write("start.htm", content);
     n.t.terminal.Char(forms::kAsciiEnter);

@@ -122,6 +122,36 @@ TEST_F(FileTableTest, BinaryReadsInPiecesAndSeeksOneBased) {
   EXPECT_EQ(piece, "");
 }
 
+// A read into the caller's memory takes what the table's buffer holds, then the rest
+// straight from the file, and stops at the end.
+TEST_F(FileTableTest, BinaryReadsIntoTheCallersMemory) {
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) bytes += static_cast<char>(i * 13 % 256);
+  dir_.Write("big.bin", bytes);
+  for (bool readsAhead : {false, true}) {
+    ASSERT_EQ(files_.Open(1, Path("big.bin"), OpenMode::BinaryRead), Error::None);
+    if (readsAhead) ASSERT_EQ(files_.ReadAhead(1), Error::None);
+    std::string piece;
+    ASSERT_EQ(files_.Read(1, 10, piece), Error::None);  // the buffer now holds what follows
+    std::vector<char> into(200000);
+    std::size_t got = 0;
+    ASSERT_EQ(files_.Read(1, into.size(), into.data(), got), Error::None);
+    ASSERT_EQ(got, into.size());
+    EXPECT_EQ(std::string(into.data(), got), bytes.substr(10, got)) << readsAhead;
+    EXPECT_EQ(files_.Position(1), 200011);
+    ASSERT_EQ(files_.Read(1, into.size(), into.data(), got), Error::None);
+    EXPECT_EQ(got, 300000u - 200010u) << "fewer at the end";
+    EXPECT_EQ(std::string(into.data(), got), bytes.substr(200010)) << readsAhead;
+    ASSERT_EQ(files_.Read(1, into.size(), into.data(), got), Error::None);
+    EXPECT_EQ(got, 0u);
+    files_.Close(1);
+  }
+  std::size_t got = 7;
+  char byte = 0;
+  EXPECT_EQ(files_.Read(1, 1, &byte, got), Error::BadFileNumber);
+  EXPECT_EQ(got, 0u);
+}
+
 TEST_F(FileTableTest, ReadingAheadGivesTheSameBytesWhereverTheReadsGo) {
   // Many more blocks than may wait at once, and an end inside a block.
   std::string bytes;

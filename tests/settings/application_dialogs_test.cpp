@@ -121,7 +121,7 @@ TEST(ShowApplicationList, AddNewApplicationAsksAndAnswersShowAgain) {
 // and an input that ends while it waits all leave the Tag "NO".
 TEST(SelectionWindow, OnlyOkOrADoubleClickIsAChoice) {
   RegistryBrowser t;
-  SelectionWindow window(*t.b->forms);
+  SelectionWindow window(*t.b);
   auto show = [&] {
     window.Load();
     window.lstHistory.AddItem("first");
@@ -151,7 +151,7 @@ TEST(SelectionWindow, OnlyOkOrADoubleClickIsAChoice) {
 
 TEST(SelectionWindow, LoadsCentredWithItsDesignTexts) {
   RegistryBrowser t;
-  SelectionWindow window(*t.b->forms);
+  SelectionWindow window(*t.b);
   window.Load();
   EXPECT_EQ(window.left, 0);
   EXPECT_EQ(window.top, 3);
@@ -211,8 +211,12 @@ TEST(AddApplication, EmptyAnswersAreRefusedOrAccepted) {
     AddApplication(*t.b, added, "PDF");
     EXPECT_EQ(added, c.added);
     EXPECT_EQ(t.b->settings.appCount, c.added == -1 ? 1 : 0);
-    if (c.message) EXPECT_TRUE(t.terminal.Saw(c.message)) << c.message;
-    if (c.added == -1) EXPECT_EQ(t.b->settings.appExt[1], "");
+    if (c.message) {
+      EXPECT_TRUE(t.terminal.Saw(c.message)) << c.message;
+    }
+    if (c.added == -1) {
+      EXPECT_EQ(t.b->settings.appExt[1], "");
+    }
     EXPECT_EQ(t.terminal.BellCount(), c.cues);
     EXPECT_EQ(t.terminal.PendingEvents(), 0);
   }

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/page_title.h"
 #include "settings/qvstart.h"
 #include "settings/qvxtra.h"
 #include "tests/settings/command_fixture.h"
-#include "core/page_title.h"
 
 namespace {
 
@@ -39,20 +39,23 @@ TEST(AddBookmark, CaptionsAreShortenedAndControlCharactersBlanked) {
   CommandBrowser t;
   t.ShowPage(PageFixture::Numbered(3));
   const std::string forty(40, 'a'), fortyOne(41, 'b');
-  for (const std::string& title :
-       {forty, fortyOne, std::string("Line\r\nBGCOLOR=4\tx"), std::string("Same")}) {
+  for (const std::string& title : {forty, fortyOne, std::string("Line\r\nBGCOLOR=4\tx"),
+                                   std::string("Q&A"), std::string("Same")}) {
     SetPageTitle(*t, title);
     AddBookmark(*t);
   }
   SetPageTitle(*t, "Same");
   AddBookmark(*t);  // the same page twice gives two items
-  EXPECT_EQ(BookmarkCaptions(t), (std::vector<std::string>{forty, std::string(40, 'b') + "...",
-                                                           "Line  BGCOLOR=4 x", "Same", "Same"}));
+  EXPECT_EQ(BookmarkCaptions(t),
+            (std::vector<std::string>{forty, std::string(40, 'b') + "...", "Line  BGCOLOR=4 x",
+                                      "Q&&A", "Same", "Same"}));
   // Every bookmark is two lines of the file, and none of them sets a colour.
   const std::string file = t.UserFile();
   EXPECT_NE(file.find("\r\nBOOKMARKNAME3=Line  BGCOLOR=4 x\r\nBOOKMARKURL3="), std::string::npos);
   EXPECT_EQ(file.find("\r\nBGCOLOR=4"), std::string::npos);
-  EXPECT_NE(file.find("BOOKMARKNAME5=Same\r\n"), std::string::npos);
+  EXPECT_NE(file.find("BOOKMARKNAME6=Same\r\n"), std::string::npos);
+  // The menu shows an "&" of the title as it is, rather than as the mark of an access letter.
+  EXPECT_EQ((*t.Window().mnuPBM)[4].Text(), "Q&A");
 }
 
 TEST(AddBookmark, WithoutAPageOnlyTheErrorCuePlays) {

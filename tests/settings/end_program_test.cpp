@@ -63,6 +63,30 @@ TEST(RemoveLaunchFiles, AlsoClearsTheLaunchLoopsOwnDirectory) {
     EXPECT_TRUE(std::filesystem::exists(t.dir.Path() / "loop" / name)) << name;
 }
 
+// The temporary directory moved during the run: the pages converted before the move stay in
+// the old one (so they are still found there), and go at the end too. Only page files of
+// the user's own name are removed, whatever the list says.
+TEST(RemoveLaunchFiles, AlsoRemovesThisRunsPageFilesInADirectoryLeftSince) {
+  SettingsBrowser t;
+  for (const char* name : {"old/qv$AB.1", "old/qv$AB.2", "old/other.htm", "old/qv$AB.bat",
+                           "old/qv$ABC.4", "new/qv$AB.3"})
+    t.dir.Write(name, "x");
+  t.b->storage.userInitials = "AB";
+  t.b->storage.tempDir = t.Dos("new");
+  TempPageState& temp = t.b->tempPages;
+  for (const char* file : {"old/qv$AB.1", "old/qv$ab.2", "new/qv$AB.3", "old/other.htm",
+                           "old/qv$AB.bat", "old/qv$ABC.4"}) {
+    ++temp.tempPageCount;
+    temp.tempPageSource.Append("D:\\page.htm");
+    temp.tempPageFile.Append(t.Dos(file));
+  }
+  RemoveLaunchFiles(*t.b);
+  for (const char* name : {"old/qv$AB.1", "old/qv$AB.2", "new/qv$AB.3"})
+    EXPECT_FALSE(std::filesystem::exists(t.dir.Path() / name)) << name;
+  for (const char* name : {"old/other.htm", "old/qv$AB.bat", "old/qv$ABC.4"})
+    EXPECT_TRUE(std::filesystem::exists(t.dir.Path() / name)) << name;
+}
+
 TEST(RemoveLaunchFiles, NothingToRemoveIsFine) {
   SettingsBrowser t;
   t.b->storage.tempDir = t.Dos();

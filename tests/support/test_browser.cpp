@@ -12,10 +12,14 @@ BrowserEnvironment HostTestEnvironment() {
   return environment;
 }
 
-TestBrowser::TestBrowser(std::vector<std::string> typed) {
+TestBrowser::TestBrowser(std::vector<std::string> typed)
+    : TestBrowser(SharedDrive{}, std::move(typed)) {}
+
+TestBrowser::TestBrowser(const SharedDrive& drive, std::vector<std::string> typed) {
+  const std::string root = drive.root.empty() ? dir.Str() : drive.root.string();
   BrowserEnvironment environment;
-  environment.drives = dos::DriveTable::FromVariable("D=" + dir.Str());
-  environment.hostWorkingDirectory = dir.Str();
+  environment.drives = dos::DriveTable::FromVariable("D=" + root);
+  environment.hostWorkingDirectory = root;
   environment.processorCount = kTestProcessors;
   b = std::make_unique<Browser>(std::move(environment));
   auto scripted = std::make_unique<ScriptedConsole>(std::move(typed));

@@ -3,6 +3,7 @@
 // also drive D:), a headless terminal with scripted keys that keeps every screen, a
 // scripted console, and the main window made and loaded.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,15 @@ BrowserEnvironment HostTestEnvironment();
 // file it found current (no history entry is made); false when it cannot be loaded.
 bool ShowPageFile(Browser& b, const std::string& dosPageFile);
 
+// Drive D: of a browser that another one uses too, as users of one installation share it.
+struct SharedDrive {
+  std::filesystem::path root;
+};
+
 struct TestBrowser {
   explicit TestBrowser(std::vector<std::string> typed = {});
+  // A browser whose drive D: (and current directory) is `drive.root` instead of `dir`.
+  explicit TestBrowser(const SharedDrive& drive, std::vector<std::string> typed = {});
 
   Browser& operator*() { return *b; }
   Browser* operator->() { return b.get(); }

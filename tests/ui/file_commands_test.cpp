@@ -42,7 +42,7 @@ TEST_F(FileCommands, CtrlOShowsTheFileChosenInTheDialog) {
 }
 
 TEST_F(FileCommands, CtrlOTakesAPathAndAHostPath) {
-  for (const std::string typed :
+  for (const std::string& typed :
        {std::string("sub\\deep.htm"), n.t.dir.Str() + "/docs/notes.txt"}) {
     SCOPED_TRACE(typed);
     n.t.terminal.Char(kCtrlO);
