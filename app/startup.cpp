@@ -23,10 +23,17 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   // The login was the plain console's last use; the windows take the terminal from here.
   b.forms = std::make_unique<forms::Application>(startWindows());
   SetScreenColours(b);
-  ReadDirectoryConfig(b);
+  // A plain start hands over to the wrapper, which starts the program again under it; that
+  // run reads the storage directories again and says what is wrong with them, so the user
+  // sees each message once.
+  const bool handsOver = storage.launchMode == 0;
+  ReadDirectoryConfig(b, !handsOver);
   JoinLaunchLoop(b);
-  // A plain start hands over to the wrapper, which starts the program again under it.
-  if (storage.launchMode == 0) WriteWrapperBatch(b, b.environment.executablePath, storage.startArg);
+  if (handsOver) {
+    WriteWrapperBatch(b, b.environment.executablePath, storage.startArg);
+    // Back only when the hand-over failed: this run goes on, so it reports them itself.
+    ReadDirectoryConfig(b);
+  }
   // The user's bookmarks and print commands go into the main window's menus, so the window
   // is made first; it is shown once the settings it shows are read.
   CreateMainWindow(b);

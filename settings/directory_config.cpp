@@ -25,11 +25,11 @@ const DirectoryKey kDirectoryKeys[] = {
     {"CFGDIR=", "Configuration files directory ", &StorageState::configDir},
 };
 
-void ShowMessage(Browser& b, const std::string& text) {
-  if (b.forms) b.forms->MsgBox(text, forms::kOkOnly, "");
+void ShowMessage(Browser& b, bool report, const std::string& text) {
+  if (report && b.forms) b.forms->MsgBox(text, forms::kOkOnly, "");
 }
 
-void ReadExistingConfig(Browser& b, const std::vector<std::string>& lines) {
+void ReadExistingConfig(Browser& b, bool report, const std::vector<std::string>& lines) {
   StorageState& storage = b.storage;
   for (const std::string& line : lines) {
     const std::string upper = UpperAscii(line);
@@ -40,7 +40,7 @@ void ReadExistingConfig(Browser& b, const std::vector<std::string>& lines) {
       std::string& directory = storage.*entry.field;
       directory = first == std::string::npos ? "" : line.substr(first);
       if (DirectoryExists(b, directory) == -99) {
-        ShowMessage(b, entry.label + directory + " is not valid");
+        ShowMessage(b, report, entry.label + directory + " is not valid");
         directory = storage.programDir;
       }
     }
@@ -50,7 +50,7 @@ void ReadExistingConfig(Browser& b, const std::vector<std::string>& lines) {
 // The first start of an installation: TEMP and PERM beside the program, the configuration
 // files with the temporary ones, and QVDIR.CFG recording it for every later start. Every
 // user of the installation adds files to TEMP and PERM, and nobody removes another's.
-void CreateFirstConfig(Browser& b) {
+void CreateFirstConfig(Browser& b, bool report) {
   StorageState& storage = b.storage;
   storage.tempDir = storage.programDir + "\\TEMP";
   storage.permDir = storage.programDir + "\\PERM";
@@ -62,29 +62,29 @@ void CreateFirstConfig(Browser& b) {
   }
   if (storage.configDir.empty()) storage.configDir = storage.tempDir;
   if (!WriteDirectoryConfig(b)) {
-    ShowMessage(b, "You lack network rights to change the directory configuration file.");
+    ShowMessage(b, report, "You lack network rights to change the directory configuration file.");
   }
 }
 
 }  // namespace
 
-void ReadDirectoryConfig(Browser& b) {
+void ReadDirectoryConfig(Browser& b, bool report) {
   const std::string path = ConfigPath(b);
   std::vector<std::string> lines;
   if (!b.dos.FileExists(path)) {
-    CreateFirstConfig(b);
+    CreateFirstConfig(b, report);
   } else if (ReadSharedLines(b, path, lines) != dos::Error::None) {
     // A file that is there but cannot be read is left alone; the program directory serves
     // for this run, as it does for an invalid entry.
-    ShowMessage(b, path + " cannot be read");
+    ShowMessage(b, report, path + " cannot be read");
     StorageState& storage = b.storage;
     storage.tempDir = storage.permDir = storage.configDir = storage.programDir;
   } else if (lines.empty()) {
     // Another user's first start has just created the file and not yet written it (or
     // someone emptied it): this start is a first start too and writes the same lines.
-    CreateFirstConfig(b);
+    CreateFirstConfig(b, report);
   } else {
-    ReadExistingConfig(b, lines);
+    ReadExistingConfig(b, report, lines);
   }
   b.storage.stockpileIndexPath = b.storage.permDir + "\\QVPF.LST";
 }

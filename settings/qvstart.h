@@ -17,8 +17,9 @@ void FindProgramPath(Browser& b);
 void LoginUser(Browser& b);
 
 // Sets tempDir, permDir, configDir and stockpileIndexPath from QVDIR.CFG; at the first start
-// of an installation creates TEMP, PERM and QVDIR.CFG.
-void ReadDirectoryConfig(Browser& b);
+// of an installation creates TEMP, PERM and QVDIR.CFG. What it finds wrong (an invalid
+// directory, a file it cannot write) is shown in message boxes unless `report` is false.
+void ReadDirectoryConfig(Browser& b, bool report = true);
 
 // Rewrites QVDIR.CFG from tempDir, permDir and configDir under an exclusive lock, through a
 // scratch file renamed over it, so users starting at the same moment never read half a file.
