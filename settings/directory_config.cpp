@@ -29,6 +29,17 @@ void ShowMessage(Browser& b, bool report, const std::string& text) {
   if (report && b.forms) b.forms->MsgBox(text, forms::kOkOnly, "");
 }
 
+// A directory written without its drive and root is taken from the program's directory,
+// where the file lives and where the wrapper starts the program. Left relative, it would
+// follow the current directory, which moves with every page shown, and the user's files
+// kept in it would be written to and looked for in a different place each time.
+std::string FromProgramDir(const StorageState& storage, const std::string& directory) {
+  if (directory.empty() || (directory.size() >= 2 && directory[1] == ':')) return directory;
+  if (directory[0] == '\\' || directory[0] == '/')
+    return storage.programDir.substr(0, 2) + directory;
+  return storage.programDir + "\\" + directory;
+}
+
 void ReadExistingConfig(Browser& b, bool report, const std::vector<std::string>& lines) {
   StorageState& storage = b.storage;
   for (const std::string& line : lines) {
@@ -38,9 +49,10 @@ void ReadExistingConfig(Browser& b, bool report, const std::vector<std::string>&
       if (upper.compare(0, key.size(), key) != 0) continue;
       const std::size_t first = line.find_first_not_of(' ', key.size());
       std::string& directory = storage.*entry.field;
-      directory = first == std::string::npos ? "" : line.substr(first);
+      const std::string written = first == std::string::npos ? "" : line.substr(first);
+      directory = FromProgramDir(storage, written);
       if (DirectoryExists(b, directory) == -99) {
-        ShowMessage(b, report, entry.label + directory + " is not valid");
+        ShowMessage(b, report, entry.label + written + " is not valid");
         directory = storage.programDir;
       }
     }

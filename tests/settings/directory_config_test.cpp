@@ -74,6 +74,32 @@ TEST(ReadDirectoryConfig, ReadsKeysInAnyOrderAndCase) {
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
 }
 
+TEST(ReadDirectoryConfig, RelativeDirectoriesAreTakenFromTheProgramDirectory) {
+  Installation t;
+  t.dir.Write("QV/TEMP/x", "");
+  t.dir.Write("TEMP/x", "");  // the current directory's TEMP is not the one meant
+  t.dir.Write("Perm/x", "");
+  t.dir.Write("Cfg/x", "");  // only in the current directory
+  const std::string permWithoutDrive = t.Dos("Perm").substr(2);
+  t.dir.Write("QV/QVDIR.CFG",
+              "TEMPDIR=TEMP\r\nPERMDIR=" + permWithoutDrive + "\r\nCFGDIR= Cfg\r\n");
+  t.Answer();
+  ReadDirectoryConfig(*t.b);
+  EXPECT_EQ(t.b->storage.tempDir, t.ProgramDir() + "\\TEMP");
+  EXPECT_EQ(t.b->storage.permDir, t.Dos("Perm"));
+  EXPECT_EQ(t.b->storage.configDir, t.ProgramDir());
+  EXPECT_TRUE(t.terminal.Saw("Configuration files directory Cfg is not valid"));
+  EXPECT_EQ(t.terminal.PendingEvents(), 0);
+}
+
+TEST(ReadDirectoryConfig, QuietReadReplacesInvalidDirectoriesWithoutMessages) {
+  Installation t;
+  t.dir.Write("QV/QVDIR.CFG", "TEMPDIR=" + t.Dos("gone") + "\r\n");
+  ReadDirectoryConfig(*t.b, false);
+  EXPECT_EQ(t.b->storage.tempDir, t.ProgramDir());
+  EXPECT_FALSE(t.terminal.Saw("is not valid"));
+}
+
 TEST(ReadDirectoryConfig, InvalidDirectoriesAreReportedAndReplacedForThisRun) {
   Installation t;
   const std::string file = "TEMPDIR=" + t.Dos("gone1") + "\r\nPERMDIR=" + t.Dos("gone2") +
