@@ -1,4 +1,5 @@
 #include "core/browser.h"
+#include "core/navigate.h"
 #include "platform/forms/application.h"
 #include "settings/file_search.h"
 #include "settings/first_page_dialog.h"
@@ -14,6 +15,13 @@ bool TryStartArgument(Browser& b, const std::string& startArg) {
   if (startArg.empty()) return false;
   const FileSearch search = SearchForFile(b, startArg);
   if (search == FileSearch::Found) return true;
+  // The search lists files only, so a directory would be called missing: one that holds a
+  // default page is shown by that page, as a link to the directory shows it.
+  if (search == FileSearch::NotFound) {
+    std::string defaultPage;
+    FindDefaultPage(b, startArg, defaultPage);
+    if (!defaultPage.empty()) return true;
+  }
   ShowMessage(
       b, startArg + (search == FileSearch::NotFound ? " does not exist" : " is not a valid file"));
   return false;

@@ -30,6 +30,15 @@ TEST(ChooseFirstPage, AnExistingStartArgumentStays) {
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
 }
 
+TEST(ChooseFirstPage, ADirectoryWithADefaultPageStays) {
+  FirstPage t;
+  t.dir.Write("home.htm", "x");
+  t.dir.Write("site/index.htm", "x");
+  EXPECT_EQ(t.Choose("SITE"), "SITE");
+  EXPECT_EQ(t.Choose(t.Here("SITE\\")), t.Here("SITE\\"));
+  EXPECT_EQ(t.terminal.PendingEvents(), 0);
+}
+
 TEST(ChooseFirstPage, AMissingStartArgumentFallsToTheStartFile) {
   FirstPage t;
   t.dir.Write("start.htm", "x");
@@ -52,7 +61,7 @@ TEST(ChooseFirstPage, MessagesForStartArgumentsAndStartFilesThatCannotServe) {
       {"", "C:\\NOWHERE\\GONE.HTM", {"C:\\NOWHERE\\GONE.HTM file does not exist."}},
       {"", "Q:\\GONE.HTM", {"Q:\\GONE.HTM is not a valid file."}},
       {"A.HTM", "B.HTM", {"A.HTM does not exist", "B.HTM file does not exist."}},
-      {"SUB", "", {"SUB does not exist"}},  // a directory is not a file
+      {"SUB", "", {"SUB does not exist"}},  // a directory without a default page
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startArg + " / " + c.startFile);
