@@ -11,17 +11,23 @@ void ShowMessage(Browser& b, const std::string& text) {
   b.forms->MsgBox(text, forms::kOkOnly, "");
 }
 
+// Whether a target that names no file is still a page navigation shows: a file followed by
+// "#" and an anchor, or a directory that holds a default page (shown by that page, as a
+// link to the directory shows it). The search lists files only, so it calls them missing.
+bool NamesAPage(Browser& b, const std::string& target) {
+  const std::string path = StripAnchor(target);
+  if (path.empty()) return false;
+  if (path != target && SearchForFile(b, path) == FileSearch::Found) return true;
+  std::string defaultPage;
+  FindDefaultPage(b, path, defaultPage);
+  return !defaultPage.empty();
+}
+
 bool TryStartArgument(Browser& b, const std::string& startArg) {
   if (startArg.empty()) return false;
   const FileSearch search = SearchForFile(b, startArg);
   if (search == FileSearch::Found) return true;
-  // The search lists files only, so a directory would be called missing: one that holds a
-  // default page is shown by that page, as a link to the directory shows it.
-  if (search == FileSearch::NotFound) {
-    std::string defaultPage;
-    FindDefaultPage(b, startArg, defaultPage);
-    if (!defaultPage.empty()) return true;
-  }
+  if (search == FileSearch::NotFound && NamesAPage(b, startArg)) return true;
   ShowMessage(
       b, startArg + (search == FileSearch::NotFound ? " does not exist" : " is not a valid file"));
   return false;

@@ -30,12 +30,16 @@ TEST(ChooseFirstPage, AnExistingStartArgumentStays) {
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
 }
 
-TEST(ChooseFirstPage, ADirectoryWithADefaultPageStays) {
+TEST(ChooseFirstPage, TargetsThatNavigationShowsStay) {
   FirstPage t;
   t.dir.Write("home.htm", "x");
   t.dir.Write("site/index.htm", "x");
-  EXPECT_EQ(t.Choose("SITE"), "SITE");
-  EXPECT_EQ(t.Choose(t.Here("SITE\\")), t.Here("SITE\\"));
+  t.dir.Write("report.htm", "x");
+  for (const std::string& target : {std::string("SITE"), t.Here("SITE\\"),
+                                    std::string("REPORT.HTM#SECTION2"), std::string("SITE#TOP")}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(t.Choose(target), target);
+  }
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
 }
 
@@ -62,6 +66,7 @@ TEST(ChooseFirstPage, MessagesForStartArgumentsAndStartFilesThatCannotServe) {
       {"", "Q:\\GONE.HTM", {"Q:\\GONE.HTM is not a valid file."}},
       {"A.HTM", "B.HTM", {"A.HTM does not exist", "B.HTM file does not exist."}},
       {"SUB", "", {"SUB does not exist"}},  // a directory without a default page
+      {"GONE.HTM#PART", "", {"GONE.HTM#PART does not exist"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.startArg + " / " + c.startFile);
