@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/dump.h"
+#include "app/startup.h"
 #include "files/loop_files.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
@@ -45,7 +46,9 @@ void ReadLoopVariables(BrowserEnvironment& env) {
   if (!descriptor.empty() && descriptor.size() <= 2 &&
       descriptor.find_first_not_of("0123456789") == std::string::npos)
     env.lockDescriptor = std::stoi(descriptor);
-  for (const char* name : {kWrappedVariable, kLoopDirVariable, kLockDescriptorVariable})
+  env.startDirectory = host::Variable(kStartDirVariable).value_or("");
+  for (const char* name :
+       {kWrappedVariable, kLoopDirVariable, kLockDescriptorVariable, kStartDirVariable})
     host::UnsetVariable(name);
 }
 

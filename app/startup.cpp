@@ -3,8 +3,11 @@
 #include "core/browser.h"
 #include "core/navigate.h"
 #include "files/browse.h"
+#include "files/files.h"
+#include "platform/dos/dos_names.h"
 #include "platform/forms/application.h"
 #include "platform/forms/theme.h"
+#include "platform/process.h"
 #include "settings/qvstart.h"
 #include "ui/main_window.h"
 
@@ -13,6 +16,22 @@ void SetScreenColours(Browser& b) {
   b.forms->SetThemeColour(forms::kThemeMenuSlot, 1);
   b.forms->SetThemeColour(forms::kThemeAccentSlot, 14);
 }
+
+namespace {
+
+// The wrapper runs the program in the program's directory. The first page is chosen where
+// the user started it, as a user expects: the default pages of that directory, the Open
+// File dialog opened there, a start file named relative to it.
+void ReturnToStartDirectory(Browser& b) {
+  const std::string& startDirectory = b.environment.startDirectory;
+  if (startDirectory.empty()) return;
+  const auto dosPath = b.dos.DosPath(startDirectory);
+  if (!dosPath || DirectoryExists(b, *dosPath) == -99) return;
+  if (dos::FoldByte((*dosPath)[0]) != b.dos.CurrentDrive()) b.dos.ChangeDrive((*dosPath)[0]);
+  b.dos.ChangeDirectory(*dosPath);
+}
+
+}  // namespace
 
 void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) {
   StorageState& storage = b.storage;
@@ -30,10 +49,13 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   ReadDirectoryConfig(b, !handsOver);
   JoinLaunchLoop(b);
   if (handsOver) {
+    host::SetVariable(kStartDirVariable, b.environment.hostWorkingDirectory);
     WriteWrapperBatch(b, b.environment.executablePath, storage.startArg);
+    host::UnsetVariable(kStartDirVariable);
     // Back only when the hand-over failed: this run goes on, so it reports them itself.
     ReadDirectoryConfig(b);
   }
+  if (storage.launchMode == -1) ReturnToStartDirectory(b);
   // The user's bookmarks and print commands go into the main window's menus, so the window
   // is made first; it is shown once the settings it shows are read.
   CreateMainWindow(b);

@@ -130,6 +130,9 @@ struct BrowserEnvironment {
   bool wrapped = false;
   std::string loopDir;
   int lockDescriptor = -1;
+  // The host directory the user started the program in, which a plain start hands to the
+  // runs under the wrapper (QUORVANE_START_DIR); they run in the program's directory.
+  std::string startDirectory;
 };
 
 struct Browser {

@@ -38,4 +38,8 @@ void UnsetVariable(const char* name) {
   unsetenv(name);
 }
 
+void SetVariable(const char* name, const std::string& value) {
+  setenv(name, value.c_str(), 1);
+}
+
 }  // namespace host

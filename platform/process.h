@@ -25,4 +25,7 @@ dos::Error ReplaceProcess(const std::string& program, const std::vector<std::str
 // Removes a variable from the environment, so programs started from here do not see it.
 void UnsetVariable(const char* name);
 
+// Sets a variable in the environment, for the programs started from here.
+void SetVariable(const char* name, const std::string& value);
+
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/startup.h"
 #include "core/browser.h"
@@ -18,13 +19,15 @@ namespace {
 
 struct StartUpTest : ::testing::Test {
   // The browser stays with the fixture, also when the start-up ends the program.
-  Browser& Start(const std::string& tail, std::vector<std::string> typed = {}) {
+  Browser& Start(const std::string& tail, std::vector<std::string> typed = {},
+                 const std::function<void(BrowserEnvironment&)>& adjust = {}) {
     BrowserEnvironment env;
     env.drives = dos::DriveTable::FromVariable("D=" + dir.Str());
     env.hostWorkingDirectory = (dir.Path() / "work").string();
     env.executablePath = (dir.Path() / "prog" / "quorvane").string();
     env.commandTail = tail;
     env.developmentEnvironment = true;
+    if (adjust) adjust(env);
     b = std::make_unique<Browser>(env);
     auto scripted = std::make_unique<ScriptedConsole>(std::move(typed));
     console = scripted.get();
@@ -69,6 +72,20 @@ TEST_F(StartUpTest, BookmarksOfTheUserFileReachThePagesMenu) {
   EXPECT_TRUE(w.mnuPSep1->visible);
   EXPECT_TRUE(w.mnuFPrint->visible);
   EXPECT_EQ(b->settings.bookmarkUrl[1], "D:\\work\\handbook.htm");
+}
+
+TEST_F(StartUpTest, UnderTheWrapperTheFirstPageIsChosenWhereTheUserStarted) {
+  dir.Write("prog/Index.htm", "<HTML><HEAD><TITLE>Program</TITLE></HEAD><BODY>x</BODY></HTML>");
+  dir.Write("site/Home.htm", "<HTML><HEAD><TITLE>Site</TITLE></HEAD><BODY>x</BODY></HTML>");
+  Start("\xAF/u=JDOE", {}, [this](BrowserEnvironment& env) {
+    env.developmentEnvironment = false;
+    env.wrapped = true;
+    env.hostWorkingDirectory = (dir.Path() / "prog").string();  // where the wrapper runs it
+    env.startDirectory = (dir.Path() / "site").string();
+  });
+  EXPECT_EQ(b->storage.launchMode, -1);
+  EXPECT_EQ(b->frmDUZMain->caption, "Site");
+  EXPECT_EQ(b->storage.programDir, "D:\\prog");
 }
 
 TEST_F(StartUpTest, NoInitialsAtTheLoginScreenEndsBeforeAnyWindow) {
