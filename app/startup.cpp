@@ -45,16 +45,17 @@ void StartUp(Browser& b, const std::function<forms::Terminal&()>& startWindows) 
   // A plain start hands over to the wrapper, which starts the program again under it; that
   // run reads the storage directories again and says what is wrong with them, so the user
   // sees each message once.
-  const bool handsOver = storage.launchMode == 0;
-  ReadDirectoryConfig(b, !handsOver);
+  const bool plainStart = storage.launchMode == 0;
+  ReadDirectoryConfig(b, !plainStart);
   JoinLaunchLoop(b);
-  if (handsOver) {
+  if (storage.launchMode == 0) {
     host::SetVariable(kStartDirVariable, b.environment.hostWorkingDirectory);
     WriteWrapperBatch(b, b.environment.executablePath, storage.startArg);
     host::UnsetVariable(kStartDirVariable);
-    // Back only when the hand-over failed: this run goes on, so it reports them itself.
-    ReadDirectoryConfig(b);
   }
+  // A plain start still here has no wrapper run to come (the loop could not be joined or the
+  // hand-over failed): it goes on itself, so it reports them itself.
+  if (plainStart) ReadDirectoryConfig(b);
   if (storage.launchMode == -1) ReturnToStartDirectory(b);
   // The user's bookmarks and print commands go into the main window's menus, so the window
   // is made first; it is shown once the settings it shows are read.

@@ -11,7 +11,7 @@
 #include "core/program_exit.h"
 #include "platform/console.h"
 #include "platform/forms/application.h"
-#include "platform/terminal/headless_terminal.h"
+#include "tests/support/recording_terminal.h"
 #include "tests/support/test_support.h"
 #include "ui/main_window.h"
 
@@ -43,7 +43,7 @@ struct StartUpTest : ::testing::Test {
   }
 
   testing_support::TempDir dir;
-  forms::HeadlessTerminal terminal;
+  RecordingTerminal terminal;
   std::unique_ptr<Browser> b;
   ScriptedConsole* console = nullptr;
 };
@@ -86,6 +86,22 @@ TEST_F(StartUpTest, UnderTheWrapperTheFirstPageIsChosenWhereTheUserStarted) {
   EXPECT_EQ(b->storage.launchMode, -1);
   EXPECT_EQ(b->frmDUZMain->caption, "Site");
   EXPECT_EQ(b->storage.programDir, "D:\\prog");
+}
+
+// A plain start in a program directory nobody may write to: no lock, so no wrapper; the run
+// goes on itself and says once that QVDIR.CFG cannot be written.
+TEST_F(StartUpTest, APlainStartThatCannotJoinTheLoopGoesOnAndReportsOnce) {
+  testing_support::RunAsUnprivilegedUser(dir.Path(), [this] {
+    std::filesystem::permissions(dir.Path() / "prog", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+    for (int i = 0; i < 3; ++i) terminal.Char(13);  // the lock, QVDIR.CFG, the page file
+    Start("/u=jdoe", {}, [](BrowserEnvironment& env) { env.developmentEnvironment = false; });
+    EXPECT_EQ(b->storage.launchMode, -99);
+    EXPECT_TRUE(terminal.Saw("cannot be locked"));
+    EXPECT_TRUE(terminal.Saw("You lack network rights to change the directory configuration"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "prog" / "QV0JDOE.BAT"));
+    EXPECT_EQ(terminal.PendingEvents(), 0);
+  });
 }
 
 TEST_F(StartUpTest, NoInitialsAtTheLoginScreenEndsBeforeAnyWindow) {
