@@ -5,6 +5,7 @@
 
 #include "core/browser.h"
 #include "core/navigate.h"
+#include "files/browse.h"
 #include "platform/dos/dos_names.h"
 
 namespace {
@@ -57,7 +58,9 @@ void SplitTarget(Browser& b, std::string& target, std::string& path, std::string
   if (dot == std::string::npos) return;
   const std::size_t blank = path.find(' ', dot);
   // "tool.exe /x" is a program and its parameters; "notes.v2 final.txt" is a file.
-  if (blank == std::string::npos || b.dos.GetAttributes(path) != -1) return;
+  // A listing request names its directory after the request's byte.
+  const std::size_t name = IsListingRequest(path) ? 1 : 0;
+  if (blank == std::string::npos || b.dos.GetAttributes(path.substr(name)) != -1) return;
   // The path is trimmed, so a word follows the blank.
   params = path.substr(path.find_first_not_of(' ', blank));
   path.resize(blank);
