@@ -38,13 +38,19 @@ std::string FromFileUrl(Browser& b, std::string rest) {
   return b.dos.TypedPath(host.substr(0, hash)) + host.substr(hash);
 }
 
+// Where the "#" of a target's anchor is, npos when it has none. A listing has no anchors: a
+// "#" in a listing request belongs to a directory's name ("C# Notes").
+std::size_t AnchorMark(const std::string& target) {
+  return IsListingRequest(target) ? std::string::npos : target.find('#');
+}
+
 }  // namespace
 
 void SplitTarget(Browser& b, std::string& target, std::string& path, std::string& anchor,
                  std::string& params) {
   const std::size_t slashes = target.find("///");
   if (slashes != std::string::npos) target = FromFileUrl(b, target.substr(slashes + 3));
-  const std::size_t hash = target.find('#');
+  const std::size_t hash = AnchorMark(target);
   if (hash == std::string::npos) {
     path = target;
     anchor.clear();
@@ -67,7 +73,7 @@ void SplitTarget(Browser& b, std::string& target, std::string& path, std::string
 }
 
 std::string StripAnchor(const std::string& target) {
-  return target.substr(0, target.find('#'));
+  return target.substr(0, AnchorMark(target));
 }
 
 void ChangeToFileDir(Browser& b, const std::string& path) {

@@ -43,6 +43,7 @@ TEST(SplitTarget, PathAnchorAndParameters) {
       {listing + "my.dir name", listing + "my.dir name", listing + "my.dir name", "", ""},
       {listing + "D:\\my.dir name", listing + "D:\\my.dir name", listing + "D:\\my.dir name", "",
        ""},
+      {listing + "D:\\C# Notes", listing + "D:\\C# Notes", listing + "D:\\C# Notes", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -68,6 +69,11 @@ TEST(StripAnchor, TheFilePartOfATarget) {
   EXPECT_EQ(StripAnchor("C:\\A.HTM"), "C:\\A.HTM");
   EXPECT_EQ(StripAnchor("#Part2"), "");
   EXPECT_EQ(StripAnchor("A#B#C"), "A");
+  // A listing has no anchors: its "#" is part of a directory's name.
+  EXPECT_EQ(StripAnchor("\xB5"
+                        "D:\\C# Notes"),
+            "\xB5"
+            "D:\\C# Notes");
 }
 
 TEST(ChangeToFileDir, TheDirectoryOfAFileBecomesCurrent) {
