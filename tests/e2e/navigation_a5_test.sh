@@ -2,8 +2,9 @@
 # A user browses a site of their own by keys: relative links from a subdirectory, a host
 # file URL and a drive path, anchors in other pages and in the page itself, Back, Ahead and
 # Home returning to the line and the link left, Find and Find Next coming round the page,
-# the messages of missing, spaced, empty and binary files, and listings with their links
-# (a folder with a blank below a dotted one, files whose names differ only in case).
+# the messages of missing, spaced, empty and binary files and of a web address, and listings
+# with their links (a folder with a blank below a dotted one, files whose names differ only
+# in case).
 set -euo pipefail
 bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,6 +23,7 @@ mkdir -p "$site/docs/sub" "$site/ver.2/Sub Folder" "$site/kin"
   echo '<P><A HREF="blob.txt">Blob file</A>'
   echo "<P><A HREF=\"file://$site/docs/b.htm\">Uniform resource</A>"
   echo "<P><A HREF=\"C:$site/docs/sub/c.htm\">Drive path</A>"
+  echo '<P><A HREF="http://www.example.com/news.htm">Web news</A>'
   for i in $(seq 1 60); do
     echo "<P>Filler line $i"
     [ "$i" = 30 ] && echo '<P><A HREF="docs/b.htm">Deep link</A> to bravo'
@@ -125,7 +127,8 @@ expect_top "Deep link"
 find_text "start page"
 expect_top "Start page"
 
-# Missing, spaced, empty and binary files give their messages and keep the page.
+# Missing, spaced, empty and binary files and a web address give their messages and keep
+# the page.
 e2e_keys m Enter
 e2e_wait_for "MISSING.HTM does not exist. Supply full path and name:"
 e2e_keys "docs/b.htm" Enter
@@ -134,6 +137,9 @@ e2e_keys M-b
 expect_top "Start page"
 e2e_keys n Enter
 e2e_wait_for "NOT THERE DOC.HTM is not a valid file."
+e2e_keys Enter
+e2e_keys w Enter
+e2e_wait_for "HTTP://WWW.EXAMPLE.COM/NEWS.HTM is not a valid file."
 e2e_keys Enter
 e2e_keys e Enter
 e2e_wait_for "This file has no readable characters"
