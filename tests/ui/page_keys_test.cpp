@@ -77,6 +77,25 @@ TEST(PageKeys, ScrollBarClickScrollsThePage) {
   EXPECT_EQ(t.Row(1).substr(0, 7), "Line 2 ");
 }
 
+// A click on a bar that cannot move (its arrow at the end, its thumb) changes nothing, and
+// the page's own keys still reach the page.
+TEST(PageKeys, AScrollBarClickThatMovesNothingLeavesTheKeysToThePage) {
+  for (auto [x, y] : {std::pair{78, 1}, std::pair{78, 2}, std::pair{0, 23}}) {
+    TestBrowser t;
+    PageFixture page = PageFixture::Numbered(50);
+    page.lines[2] = PageFixture::Link(1, "Only link");
+    page.links.push_back({3, "A.HTM"});
+    t.dir.Write("page.pg", page.Bytes());
+    ASSERT_TRUE(t.ShowEntry(t.Dos("page.pg")));
+    t.terminal.Click(x, y);
+    t.terminal.Key(forms::kKeyTab);
+    while (t.terminal.PendingEvents() > 0) t->forms->ProcessNextEvent();
+    EXPECT_EQ(t->page.topLine, 1) << x << "," << y;
+    EXPECT_TRUE(t->frmDUZMain->pctBack.HasFocus()) << x << "," << y;
+    EXPECT_EQ(t->history.historyLink[1], 1) << x << "," << y;
+  }
+}
+
 TEST(PageKeys, EscEndsTheProgramWithTheClosingBanner) {
   TestBrowser t;
   t.dir.Write("page.pg", PageFixture::Numbered(5).Bytes());
