@@ -4,6 +4,7 @@
 
 #include "core/browser.h"
 #include "core/program_exit.h"
+#include "core/renderer.h"
 #include "platform/forms/keys.h"
 #include "tests/core/page_fixture.h"
 #include "tests/support/test_browser.h"
@@ -75,6 +76,27 @@ TEST(PageKeys, ScrollBarClickScrollsThePage) {
   t->forms->ProcessNextEvent();
   EXPECT_EQ(t->page.topLine, 2);
   EXPECT_EQ(t.Row(1).substr(0, 7), "Line 2 ");
+}
+
+// The wheel scrolls three lines a step and stops at the last screen; a page shown lower
+// than that (a search hit near the end) never moves up when the wheel turns down.
+TEST(PageKeys, TheWheelScrollsThreeLinesAndNeverAgainstItsTurn) {
+  const struct {
+    int top, steps, expected;
+  } cases[] = {
+      {1, 1, 4}, {1, -1, 1}, {10, -2, 4}, {27, 1, 29}, {29, 1, 29}, {40, 1, 40}, {40, -1, 37},
+  };
+  for (const auto& c : cases) {
+    TestBrowser t;
+    t.dir.Write("page.pg", PageFixture::Numbered(50).Bytes());
+    ASSERT_TRUE(t.ShowPage(t.Dos("page.pg")));
+    t->page.topLine = c.top;
+    RenderPage(*t, t->page.leftColumn, t->page.topLine);
+    t.terminal.Wheel(10, 5, c.steps);
+    while (t.terminal.PendingEvents() > 0) t->forms->ProcessNextEvent();
+    EXPECT_EQ(t->page.topLine, c.expected) << c.top << " " << c.steps;
+    EXPECT_EQ(t.Row(1).substr(0, 8), ("Line " + std::to_string(c.expected) + "   ").substr(0, 8));
+  }
 }
 
 // A click on a bar that cannot move (its arrow at the end, its thumb) changes nothing, and
