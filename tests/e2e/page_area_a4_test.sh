@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The page area and the open dialog driven by mouse and keys on a site of its own: a click on
-# a scroll bar that moves nothing leaves Tab and Enter with the page, the wheel never moves a
-# page shown below its last screen against its turn, and the name box of the open dialog
-# shows a short name typed over a long pattern whole.
+# The page area and the open dialog driven by mouse and keys on a site of its own: Alt with a
+# key the program does not use does not end it, a click on a scroll bar that moves nothing
+# leaves Tab and Enter with the page, the wheel never moves a page shown below its last
+# screen against its turn, and the name box of the open dialog shows a short name typed over
+# a long pattern whole.
 set -euo pipefail
 bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,6 +24,13 @@ echo "<html><head><title>Target</title></head><body>The target page is shown.</b
 e2e_start "cd '$site' && ESCDELAY=50 QUORVANE_DEV=1 '$bin' /u=a4 area.htm"
 trap 'e2e_stop; rm -rf "$site"' EXIT
 e2e_wait_for "Row 1 of the area page"
+
+# Alt with a key the program does not use is no Esc: the program goes on.
+e2e_keys M-. M-BSpace M-" "
+e2e_keys C-f
+e2e_wait_for "Enter the word you seek:"
+e2e_keys Escape
+for _ in $(seq 50); do e2e_screen | grep -q "Enter the word" || break; sleep 0.1; done
 
 # The vertical bar's upper arrow at the top moves nothing; Tab and Enter still follow the link.
 e2e_screen | sed -n 2p | grep -q "▲" || e2e_fail "no upper arrow at the top of the bar"
