@@ -26,39 +26,48 @@ wait_for_file() {
   e2e_fail "$1 never appeared"
 }
 
-# record N: the N-th record of the index, its blanks at the end left off.
+# record N: the N-th record of the index.
 record() { dd if="$perm/QVPF.LST" bs=110 skip=$(($1 - 1)) count=1 2>/dev/null; }
 
-# mark COPY TITLE: the copy's title gets a mark, so the screen tells that the copy is shown.
-mark() { sed -i "s/^Title: $2\r\$/Title: $2 (copy)\r/" "$perm/$1"; }
+# stockpile N OWNER SOURCE TITLE: Ctrl+P on the page shown, which becomes qvpf.N, OWNER's,
+# recorded as the N-th record under SOURCE (a pattern of the path's end); the copy's title
+# then gets a mark, so that the screen tells when the copy is shown, and the run ends.
+stockpile() {
+  local copy="qvpf.$1"
+  e2e_keys C-p
+  # The copy is put in place before its record is written.
+  for _ in $(seq 100); do
+    [ "$(stat -c %s "$perm/QVPF.LST" 2>/dev/null)" = $((110 * $1)) ] && break
+    sleep 0.1
+  done
+  [ "$(stat -c %s "$perm/QVPF.LST")" = $((110 * $1)) ] || e2e_fail "the index is not $1 records long"
+  [ "$(stat -c %U "$perm/$copy")" = "$2" ] || e2e_fail "$copy is not $2's"
+  record "$1" | head -c 8 | grep -qx "$copy *" || e2e_fail "record $1 does not name $copy"
+  record "$1" | tail -c 90 | grep -q "$3 *\$" || e2e_fail "record $1: $(record "$1")"
+  sed -i "s/^Title: $4\r\$/Title: $4 (copy)\r/" "$perm/$copy"
+  e2e_keys Escape
+}
+
+# shown_from_copy TITLE INITIALS: the page is shown from its copy, and nothing was converted.
+shown_from_copy() {
+  e2e_wait_for "$1 (copy)"
+  ls "$temp" | grep -q "qv\\\$$2\\." && e2e_fail "$2 converted the page again: $(ls "$temp")"
+  return 0
+}
 
 e2e_wait_for "Northfield Works Intranet"
-e2e_keys C-p
-wait_for_file "$perm/qvpf.1"
-[ "$(stat -c %U "$perm/qvpf.1")" = root ] || e2e_fail "qvpf.1 is not root's"
-record 1 | head -c 8 | grep -qx 'qvpf.1  ' || e2e_fail "record 1 does not name qvpf.1"
-record 1 | tail -c 90 | grep -q 'site.index\.htm *$' || e2e_fail "record 1: $(record 1)"
-mark qvpf.1 "Northfield Works Intranet"
-e2e_keys Escape
+stockpile 1 root 'site.index\.htm' "Northfield Works Intranet"
 wait_for_file "$E2E_DIR/root-ended"
 
-# The other account is shown root's copy and converts nothing.
-e2e_wait_for "Northfield Works Intranet (copy)"
-ls "$temp" | grep -q 'qv\$A6N\.' && e2e_fail "nobody converted the start page again: $(ls "$temp")"
+# The other account is shown root's copy, and stockpiles the handbook.
+shown_from_copy "Northfield Works Intranet" A6N
 e2e_keys Tab Enter
 e2e_wait_for "Staff Handbook"
-e2e_keys C-p
-wait_for_file "$perm/qvpf.2"
-[ "$(stat -c %U "$perm/qvpf.2")" = nobody ] || e2e_fail "qvpf.2 is not nobody's"
-[ "$(stat -c %s "$perm/QVPF.LST")" = 220 ] || e2e_fail "the index is not two records long"
-record 2 | tail -c 90 | grep -q 'site.handbook\.htm *$' || e2e_fail "record 2: $(record 2)"
-mark qvpf.2 "Staff Handbook"
-e2e_keys Escape
+stockpile 2 nobody 'site.handbook\.htm' "Staff Handbook"
 wait_for_file "$E2E_DIR/nobody-ended"
 
 # Root is shown nobody's copy of the handbook.
-e2e_wait_for "Staff Handbook (copy)"
-ls "$temp" | grep -q 'qv\$A6R\.' && e2e_fail "root converted the handbook again: $(ls "$temp")"
+shown_from_copy "Staff Handbook" A6R
 e2e_keys Escape
 code=$(e2e_wait_exit)
 [ "$code" = 0 ] || e2e_fail "exit code $code"
