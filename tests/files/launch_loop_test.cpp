@@ -259,6 +259,8 @@ TEST_F(LoopStart, ALaunchWithoutAPageComesBackToAnEmptyPageArea) {
     chmod(config.c_str(), 0600);
     // Enter answers the empty page's message, or chooses the reader the list preselects.
     int code = Start(Wrapped(first), 1);
+    // The report is handed to its reader at once; after the empty page it is opened later.
+    ASSERT_EQ(code == 105, std::string(first) == "report.pdf") << first;
     if (code == -1) {
       ASSERT_EQ(b->history.historyCount, 0) << first;
       try {
