@@ -4,6 +4,7 @@
 #include "core/navigate.h"
 #include "files/browse.h"
 #include "files/files.h"
+#include "files/loop_files.h"
 #include "platform/dos/dos_names.h"
 #include "platform/forms/application.h"
 #include "platform/forms/theme.h"

@@ -8,9 +8,6 @@ namespace forms {
 class Terminal;
 }
 
-// Where a plain start tells the runs under its wrapper which directory the user started in.
-inline constexpr char kStartDirVariable[] = "QUORVANE_START_DIR";
-
 // Sets the three screen-wide colours of the menus and frames.
 void SetScreenColours(Browser& b);
 

@@ -21,3 +21,5 @@ std::string LoopFilePath(const Browser& b, const std::string& name);
 inline constexpr char kWrappedVariable[] = "QUORVANE_WRAPPED";
 inline constexpr char kLoopDirVariable[] = "QUORVANE_LOOP_DIR";
 inline constexpr char kLockDescriptorVariable[] = "QUORVANE_LOCK_FD";
+// Where a plain start tells the runs under its wrapper which directory the user started in.
+inline constexpr char kStartDirVariable[] = "QUORVANE_START_DIR";

@@ -45,7 +45,8 @@ std::vector<std::string> WrapperLines(const WrapperPlaces& p) {
       // When it fails, the shell's message stays on the screen until the user has read it.
       "trap : INT; script=" + launch +
           "; if [ -f \"$script\" ] && [ ! -h \"$script\" ] && [ -O \"$script\" ]; then (unset " +
-          kWrappedVariable + " " + kLoopDirVariable + " " + kLockDescriptorVariable + "; exec " +
+          kWrappedVariable + " " + kLoopDirVariable + " " + kLockDescriptorVariable + " " +
+          kStartDirVariable + "; exec " +
           ShellQuoted(p.commandProcessor) + " \"$script\") " + lock +
           ">&-; else echo \"$script is not there or not yours: nothing was run.\"; false; fi; "
           "launched=$?; trap - INT; if [ \"$launched\" -ne 0 ] && [ \"$launched\" -ne 130 ]; "

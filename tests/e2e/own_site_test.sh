@@ -10,7 +10,7 @@ bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 
-site=$(mktemp -d /tmp/qv-a5-XXXXXX)
+site=$(mktemp -d /tmp/qv-own-site-XXXXXX)
 mkdir -p "$site/docs/sub" "$site/ver.2/Sub Folder" "$site/kin"
 {
   echo '<HTML><HEAD><TITLE>A5 start</TITLE></HEAD><BODY><H1>Start page</H1>'
@@ -181,4 +181,4 @@ expect_top "The upper twin"
 e2e_keys Escape
 code=$(e2e_wait_exit)
 [ "$code" = 0 ] || e2e_fail "exit code $code"
-echo "navigation a5: ok"
+echo "own site: ok"

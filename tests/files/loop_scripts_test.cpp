@@ -187,7 +187,7 @@ TEST(WrapperLines, HoldTheLoopLineByLine) {
                 "# LaunchBat",
                 "trap : INT; script='/opt/qv/TEMP/qv$ABC.bat'; if [ -f \"$script\" ] && [ ! -h "
                 "\"$script\" ] && [ -O \"$script\" ]; then (unset QUORVANE_WRAPPED "
-                "QUORVANE_LOOP_DIR QUORVANE_LOCK_FD; exec '/bin/sh' \"$script\") 4>&-; else echo "
+                "QUORVANE_LOOP_DIR QUORVANE_LOCK_FD QUORVANE_START_DIR; exec '/bin/sh' \"$script\") 4>&-; else echo "
                 "\"$script is not there or not yours: nothing was run.\"; false; fi; "
                 "launched=$?; trap - INT; if [ \"$launched\" -ne 0 ] && [ \"$launched\" -ne 130 "
                 "]; then printf 'The application ended with status %s. Press Enter to return to "
@@ -264,19 +264,22 @@ struct WrapperRun : ::testing::Test {
 
 TEST_F(WrapperRun, RunsTheApplicationBetweenTwoRoundsAndEndsWithTheLastStatus) {
   const std::string application =
-      "printf 'application %s %s %s\\0' \"$QUORVANE_WRAPPED\" \"$QUORVANE_LOOP_DIR\" "
-      "\"$QUORVANE_LOCK_FD\" >> " +
+      "printf 'application %s %s %s %s\\0' \"$QUORVANE_WRAPPED\" \"$QUORVANE_LOOP_DIR\" "
+      "\"$QUORVANE_LOCK_FD\" \"$QUORVANE_START_DIR\" >> " +
       ShellQuoted(log.string()) +
       "; { : >&3; } 2>/dev/null && "
       "printf 'application has the lock\\0' >> " +
       ShellQuoted(log.string()) + "; exit 9";
   WriteBrowser(application, 3);
+  // The plain start passes the user's directory to the wrapper's rounds, never further.
+  setenv("QUORVANE_START_DIR", "/home/user/work", 1);
   EXPECT_EQ(Run(), 3);
+  unsetenv("QUORVANE_START_DIR");
   const std::string vars = "vars 1 " + places.loopDir + " 3";
   const std::string pwd = "pwd " + places.programDir;
   EXPECT_EQ(Records(log),
             (std::vector<std::string>{"browser »/u=ABC D:\\START\\PAGE.HTM", vars, "lock", pwd,
-                                      "application   ", "browser »/u=ABC [", vars, "lock", pwd}));
+                                      "application    ", "browser »/u=ABC [", vars, "lock", pwd}));
 }
 
 // The shell's message stays on the screen until the user has read it (here stdin ends at
