@@ -81,11 +81,12 @@ std::vector<std::string> ReadOneByOne(std::string_view text, std::string line, i
     available = width;
     if (pending && blank != std::string::npos) run = i + 1;
     // A word carried from after a list item's marker that fills the later lines' width is
-    // a line of its own.
+    // a line of its own, cut as a line without a blank is.
     if (length > 0 && length >= available) {
       lines.push_back(line);
       line.clear();
       length = 0;
+      run = std::string::npos;
     }
   }
   copyRun(text.size());
