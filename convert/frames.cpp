@@ -5,6 +5,7 @@
 #include "convert/tags.h"
 #include "page/line_codes.h"
 #include "platform/dos/dos_system.h"
+#include "platform/dos/find.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ constexpr std::string_view kNoFrameTitle = "Invalid File, Non-Existent File, or 
 
 std::string ReadFrameTitle(ConversionContext& cx, const dos::DosSystem& dos,
                            const std::string& source) {
-  if (source.empty() || !dos.FileExists(source)) return std::string(kNoFrameTitle);
+  // Only a plain file has a title to read: a pipe or a device is never read for one, as that
+  // would take what another reader of it waits for.
+  if (source.empty() || !dos.FileExists(source) || (dos.GetAttributes(source) & dos::kSystem) != 0)
+    return std::string(kNoFrameTitle);
   const std::optional<std::string> hostPath = dos.HostPath(source);
   const int file = cx.files.FreeFile();
   if (!hostPath || file == 0 ||

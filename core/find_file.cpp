@@ -11,12 +11,6 @@
 
 namespace {
 
-// A ":" other than a drive's: a URL such as http://..., not a local path.
-bool NotLocal(const std::string& path) {
-  const std::size_t colon = path.find(':');
-  return colon != std::string::npos && (colon != 1 || path.find(':', 2) != std::string::npos);
-}
-
 bool EndsWithSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '\\' || path.back() == '/');
 }
@@ -36,14 +30,14 @@ bool FindFirstOf(Browser& b, std::initializer_list<std::string> candidates, std:
 }  // namespace
 
 void FindDefaultPage(Browser& b, const std::string& path, std::string& result) {
-  if (NotLocal(path)) return;
+  if (!IsLocalPath(path)) return;
   std::string dir = path.empty() ? "..\\" : path;
   if (!EndsWithSeparator(dir)) dir += '\\';
   FindFirstOf(b, {dir + "Home.HTM", dir + "Index.HTM", dir + "Index~1.HTM"}, result);
 }
 
 void FindShortName(Browser& b, const std::string& path, std::string& result) {
-  if (NotLocal(path)) return;
+  if (!IsLocalPath(path)) return;
   const std::size_t cut = path.find_last_of("\\/");
   const std::string dir = cut == std::string::npos ? "" : path.substr(0, cut + 1);
   const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);

@@ -30,6 +30,11 @@ void SplitTarget(Browser& b, std::string& target, std::string& path, std::string
 // A stockpile copy comes first (never for a listing), then the temporary page of this run.
 std::string FindPageFile(Browser& b, const std::string& path);
 
+// Whether two target paths (or two listing requests) name the same source: equal ignoring
+// case, as DOS names are, and the same file or directory on the host, where names that
+// differ only in case are different files.
+bool SameSource(Browser& b, const std::string& one, const std::string& other);
+
 // Allocates the next temporary page file for `path` (tempDir\qv$XX.n); pageFile and
 // tempPageCurrent name it.
 void NewTempPageFile(Browser& b, const std::string& path);

@@ -8,6 +8,15 @@
 #include "files/files.h"
 #include "platform/dos/dos_names.h"
 
+bool SameSource(Browser& b, const std::string& one, const std::string& other) {
+  if (one == other) return true;
+  if (!dos::SameNameIgnoringCase(one, other)) return false;
+  // A listing request names its directory after the request's first byte.
+  const std::size_t from = IsListingRequest(one) ? 1 : 0;
+  const auto host = b.dos.HostPath(one.substr(from));
+  return host && host == b.dos.HostPath(other.substr(from));
+}
+
 std::string FindPageFile(Browser& b, const std::string& path) {
   const bool listing = IsListingRequest(path);
   // A listing is never looked up in the stockpile: it is made afresh in every run.
@@ -18,7 +27,7 @@ std::string FindPageFile(Browser& b, const std::string& path) {
   std::string candidate;
   TempPageState& temp = b.tempPages;
   for (int i = 1; i <= temp.tempPageCount; ++i) {
-    if (!dos::SameNameIgnoringCase(temp.tempPageSource[i], path)) continue;
+    if (!SameSource(b, temp.tempPageSource[i], path)) continue;
     temp.tempPageCurrent = i;
     candidate = temp.tempPageFile[i];
     break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/browser.h"
+#include "core/navigate.h"
 #include "platform/dos/dos_names.h"
 
 namespace {
@@ -115,7 +116,7 @@ dos::Error AppendStockpileRecord(dos::FileTable& files, int number, const std::s
 std::string FindStockpileCopy(Browser& b, const std::string& sourcePath) {
   std::string copy;
   ReadStockpileIndex(b, [&](const StockpileRecord& record) {
-    if (!dos::SameNameIgnoringCase(record.sourcePath, sourcePath)) return true;
+    if (!SameSource(b, record.sourcePath, sourcePath)) return true;
     copy = b.storage.permDir + "\\" + record.fileName;
     return false;
   });

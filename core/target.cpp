@@ -5,6 +5,7 @@
 
 #include "core/browser.h"
 #include "core/navigate.h"
+#include "files/browse.h"
 #include "platform/dos/dos_names.h"
 
 namespace {
@@ -37,13 +38,19 @@ std::string FromFileUrl(Browser& b, std::string rest) {
   return b.dos.TypedPath(host.substr(0, hash)) + host.substr(hash);
 }
 
+// Where the "#" of a target's anchor is, npos when it has none. A listing has no anchors: a
+// "#" in a listing request belongs to a directory's name ("C# Notes").
+std::size_t AnchorMark(const std::string& target) {
+  return IsListingRequest(target) ? std::string::npos : target.find('#');
+}
+
 }  // namespace
 
 void SplitTarget(Browser& b, std::string& target, std::string& path, std::string& anchor,
                  std::string& params) {
   const std::size_t slashes = target.find("///");
   if (slashes != std::string::npos) target = FromFileUrl(b, target.substr(slashes + 3));
-  const std::size_t hash = target.find('#');
+  const std::size_t hash = AnchorMark(target);
   if (hash == std::string::npos) {
     path = target;
     anchor.clear();
@@ -57,14 +64,16 @@ void SplitTarget(Browser& b, std::string& target, std::string& path, std::string
   if (dot == std::string::npos) return;
   const std::size_t blank = path.find(' ', dot);
   // "tool.exe /x" is a program and its parameters; "notes.v2 final.txt" is a file.
-  if (blank == std::string::npos || b.dos.GetAttributes(path) != -1) return;
+  // A listing request names its directory after the request's byte.
+  const std::size_t name = IsListingRequest(path) ? 1 : 0;
+  if (blank == std::string::npos || b.dos.GetAttributes(path.substr(name)) != -1) return;
   // The path is trimmed, so a word follows the blank.
   params = path.substr(path.find_first_not_of(' ', blank));
   path.resize(blank);
 }
 
 std::string StripAnchor(const std::string& target) {
-  return target.substr(0, target.find('#'));
+  return target.substr(0, AnchorMark(target));
 }
 
 void ChangeToFileDir(Browser& b, const std::string& path) {

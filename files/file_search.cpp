@@ -2,6 +2,11 @@
 #include "files/files.h"
 #include "platform/dos/dos_names.h"
 
+bool IsLocalPath(const std::string& path) {
+  const std::size_t colon = path.find(':');
+  return colon == std::string::npos || (colon == 1 && path.find(':', 2) == std::string::npos);
+}
+
 FileSearch SearchFile(Browser& b, const std::string& path, std::string& found) {
   const std::size_t cut = path.find_last_of("\\/:");
   const std::size_t nameStart = cut == std::string::npos ? 0 : cut + 1;
@@ -21,7 +26,7 @@ FileSearch SearchFile(Browser& b, const std::string& path, std::string& found) {
       return FileSearch::Found;
     }
   }
-  // A drive that is not there cannot even be searched.
-  if (wildcards || !b.dos.HostPath(path)) return FileSearch::Failed;
+  // A drive that is not there cannot even be searched, nor can a URL.
+  if (wildcards || !IsLocalPath(path) || !b.dos.HostPath(path)) return FileSearch::Failed;
   return FileSearch::NotFound;
 }

@@ -42,11 +42,15 @@ void GetFileTimeStamp(Browser& b, const std::string& path, dos::DosTime& stamp);
 // be read: a page file is then built again rather than trusted.
 int IsNotOlder(Browser& b, const std::string& first, const std::string& second);
 
+// Whether a path may name a local file: it holds no colon but a drive's ("C:..."), so it is
+// no URL such as http://host/page.htm or mailto:someone.
+bool IsLocalPath(const std::string& path);
+
 enum class FileSearch { Found, NotFound, Failed };
 
 // Looks for a file by a directory search, as opening it will find it: Found sets `found` to
 // the path with its last name spelt as the file system spells it (index.html for
 // "Index.HTM"). Plain, read-only and hidden files count; directories and devices, pipes or
 // sockets do not. Failed when the path cannot be searched at all: wildcards or a NUL byte
-// in it, or a drive that is not there.
+// in it, a drive that is not there, or a path that is not local (a URL) and names no file.
 FileSearch SearchFile(Browser& b, const std::string& path, std::string& found);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "convert/htmparse.h"
@@ -67,6 +69,23 @@ TEST(Frames, EntriesLinkToTheFramesWithTheirTitles) {
   EXPECT_TRUE(page.check.Sound()) << page.check.problems.front();
   // Reading a frame's title makes it the page's title.
   EXPECT_EQ(page.title, "Left Frame");
+}
+
+TEST(Frames, APipeOrADeviceHasNoTitleToRead) {
+  TestBrowser t;
+  ASSERT_EQ(mkfifo((t.dir.Path() / "pipe.htm").c_str(), 0644), 0);
+  t->dos.ChangeDrive('D');
+  t->dos.ChangeDirectory("D:\\");
+  // Reading either would take what another reader of it waits for (a pipe's writer, the
+  // terminal's keys); the page keeps its own title.
+  Converted page = ConvertDocument(t,
+                                   "<HTML><HEAD><TITLE>Set</TITLE></HEAD><FRAMESET>"
+                                   "<FRAME SRC=pipe.htm><FRAME SRC=\"C:\\DEV\\NULL\"></FRAMESET>");
+  EXPECT_EQ(page.body,
+            (std::vector<std::string>{
+                "{h1}PIPE.HTM{h0} - Invalid File, Non-Existent File, or No Title", "",
+                "{h2}C:\\DEV\\NULL{h0} - Invalid File, Non-Existent File, or No Title"}));
+  EXPECT_EQ(page.title, "Set");
 }
 
 TEST(Frames, LinksOnTheLineBeingBuiltMoveAlong) {

@@ -200,6 +200,19 @@ TEST(NavigateTo, EveryFailurePutsBackWhatWasOnScreen) {
       {"slashes alone", "///", {esc}, "C:\\ does not exist."},
       {"a line feed in the name", "line\nfeed.txt", {esc}, "does not exist."},
       {"a file URL of nothing", "file:///Q|/x.htm", {enter}, "Q:/x.htm is not a valid file."},
+      // The converter hands on link targets in upper case.
+      {"a web address",
+       "HTTP://WWW.EXAMPLE.COM/",
+       {enter},
+       "HTTP://WWW.EXAMPLE.COM/ is not a valid file."},
+      {"a web page",
+       "HTTP://WWW.EXAMPLE.COM/NEWS.HTM",
+       {enter},
+       "HTTP://WWW.EXAMPLE.COM/NEWS.HTM is not a valid file."},
+      {"a mail address",
+       "MAILTO:SOMEONE@EXAMPLE.COM",
+       {enter},
+       "MAILTO:SOMEONE@EXAMPLE.COM is not a valid file."},
   };
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.what);

@@ -11,6 +11,7 @@
 #include "convert/htmparse.h"
 #include "core/navigate.h"
 #include "core/stockpile_index.h"
+#include "files/browse.h"
 #include "platform/forms/keys.h"
 #include "tests/support/navigation_fixture.h"
 #include "tests/support/test_support.h"
@@ -87,6 +88,34 @@ TEST_F(PageFiles, APageFileRemovedBehindTheProgramIsBuiltAgainUnderItsName) {
   EXPECT_EQ(n.t->tempPages.tempPageCount, 2);
   EXPECT_EQ(n.t->tempPages.tempPageCurrent, 1);
   EXPECT_EQ(n.t->page.pageTitle, "Page A");
+}
+
+// Names that differ only in letter case are one page on DOS, but two files (or two
+// directories) here: each gets its own page file, and each comes back as itself.
+TEST_F(PageFiles, NamesThatDifferOnlyInCaseAreDifferentPages) {
+  n.Page("A.HTM", "Upper A");
+  n.t.dir.Write("sub/x.txt", "lower\r\n");
+  n.t.dir.Write("SUB/y.txt", "upper\r\n");
+  const std::string listing(1, kListingRequest);
+  const struct {
+    std::string target, title;
+  } visits[] = {{"a.htm", "Page A"},
+                {"A.HTM", "Upper A"},
+                {listing + "D:\\sub", "Listing of D:\\sub"},
+                {listing + "D:\\SUB", "Listing of D:\\SUB"},
+                {"a.htm", "Page A"},
+                {"A.HTM", "Upper A"},
+                {"D:\\b.htm", "Page B"},
+                {"D:\\B.HTM", "Page B"}};
+  for (const auto& visit : visits) {
+    SCOPED_TRACE(visit.target);
+    n.t->dos.ChangeDirectory("D:\\");
+    n.Go(visit.target);
+    EXPECT_EQ(n.t->page.pageTitle, visit.title);
+  }
+  EXPECT_EQ(n.t.Row(1).substr(0, 6), "Page B");
+  // b.htm has no twin: "B.HTM" finds it, and its page file again.
+  EXPECT_EQ(n.t->tempPages.tempPageCount, 5);
 }
 
 // Nothing is emptied before the source has passed its checks: the old page file stays
@@ -212,6 +241,17 @@ TEST_F(Stockpile, ACurrentCopyIsShownWithoutConverting) {
   EXPECT_EQ(n.t->tempPages.tempPageCount, 0);
   EXPECT_EQ(n.t->page.pageTitle, "Page A");
   EXPECT_TRUE(n.TempFiles().empty());
+}
+
+TEST_F(Stockpile, ACopyServesOnlyTheFileItWasMadeFrom) {
+  Stockpiled("qvpf.3");
+  Index(Record("qvpf.3", "D:\\a.htm"));
+  n.Page("A.HTM", "Upper A");  // a file of its own beside a.htm
+  n.Go("A.HTM");
+  EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.1");
+  EXPECT_EQ(n.t->page.pageTitle, "Upper A");
+  n.Go("a.htm");
+  EXPECT_EQ(n.t->page.pageFile, "D:\\PERM\\qvpf.3");
 }
 
 TEST_F(Stockpile, AnOldOrMissingCopyIsBuiltAgainInPlace) {

@@ -15,6 +15,7 @@ TEST(SplitTarget, PathAnchorAndParameters) {
   n.t.dir.Write("notes.v2 final.txt", "x");
   std::filesystem::create_directories(n.t.dir.Path() / "my.dir name");
   const std::string host = n.t.dir.Str();
+  const std::string listing(1, '\xB5');
   struct Case {
     std::string target;
     std::string after;  // the caller's variable after the call
@@ -38,6 +39,11 @@ TEST(SplitTarget, PathAnchorAndParameters) {
       {"notes.v2 final.txt", "notes.v2 final.txt", "notes.v2 final.txt", "", ""},
       {"my.dir name", "my.dir name", "my.dir name", "", ""},
       {"notes.v3 final.txt", "notes.v3 final.txt", "notes.v3", "", "final.txt"},
+      // A listing request names a directory, which is looked for after the request's byte.
+      {listing + "my.dir name", listing + "my.dir name", listing + "my.dir name", "", ""},
+      {listing + "D:\\my.dir name", listing + "D:\\my.dir name", listing + "D:\\my.dir name", "",
+       ""},
+      {listing + "D:\\C# Notes", listing + "D:\\C# Notes", listing + "D:\\C# Notes", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -63,6 +69,11 @@ TEST(StripAnchor, TheFilePartOfATarget) {
   EXPECT_EQ(StripAnchor("C:\\A.HTM"), "C:\\A.HTM");
   EXPECT_EQ(StripAnchor("#Part2"), "");
   EXPECT_EQ(StripAnchor("A#B#C"), "A");
+  // A listing has no anchors: its "#" is part of a directory's name.
+  EXPECT_EQ(StripAnchor("\xB5"
+                        "D:\\C# Notes"),
+            "\xB5"
+            "D:\\C# Notes");
 }
 
 TEST(ChangeToFileDir, TheDirectoryOfAFileBecomesCurrent) {

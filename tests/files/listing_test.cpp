@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/history.h"
 #include "files/browse.h"
 #include "page/page_check.h"
 #include "tests/support/navigation_fixture.h"
@@ -196,6 +197,33 @@ TEST_F(Listing, ADirectoryWithAnOddNameIsShownAsOneAndListed) {
   EXPECT_EQ(n.t->page.pageTitle,
             "Listing of D:\\odd\\sub\xAE"
             "dir");
+}
+
+// Names a request could take for something else: a blank after a dot (parameters) and a
+// "#" (an anchor). Each subdirectory link lists its own directory, and Back comes to it
+// again from its page file.
+TEST_F(Listing, SubdirectoriesWithADotAndABlankOrAHashAreListedAndComeBack) {
+  n.t.dir.Write("odd/ver.2/Sub Folder/inside.txt", "x");
+  n.t.dir.Write("odd/C# Notes/sharp.txt", "x");
+  const std::string odd = "D:\\odd";
+  for (const std::string& directory : {odd + "\\ver.2\\Sub Folder", odd + "\\C# Notes"}) {
+    SCOPED_TRACE(directory);
+    List(odd);
+    List(directory);
+    EXPECT_EQ(n.t->page.pageTitle, "Listing of " + directory);
+    ASSERT_EQ(n.t->page.hrefCount, 2);  // the parent and the file
+    const int count = n.t->tempPages.tempPageCount;
+    GoBack(*n.t);
+    GoAhead(*n.t);
+    EXPECT_EQ(n.t->page.pageTitle, "Listing of " + directory);
+    EXPECT_EQ(n.t->dos.CurrentDirectory(), directory);
+    EXPECT_EQ(n.t->tempPages.tempPageCount, count);
+  }
+  // From its listing, ver.2 leads on to the folder with the blank.
+  List(odd + "\\ver.2");
+  std::string subdirectory(n.t->page.hrefTarget[2]);
+  NavigateTo(*n.t, subdirectory);
+  EXPECT_EQ(n.t->page.pageTitle, "Listing of " + odd + "\\ver.2\\Sub Folder");
 }
 
 TEST_F(Listing, The100thLineEndsTheFirstPack) {

@@ -67,6 +67,9 @@ TEST(SearchFile, FindsFilesAsOpeningThemWillAndTellsWhatCannotBeSearched) {
       {"docs\\*.html", FileSearch::Failed, ""},
       {"docs\\wh?t?.txt", FileSearch::Failed, ""},
       {"Q:\\index.html", FileSearch::Failed, ""},
+      {"http://www.example.com/index.html", FileSearch::Failed, ""},
+      {"mailto:someone@example.com", FileSearch::Failed, ""},
+      {"D:\\docs\\a:b.htm", FileSearch::Failed, ""},
       {std::string("docs\\index.html\0x", 17), FileSearch::Failed, ""},
   };
   for (const Case& c : cases) {
