@@ -22,6 +22,7 @@ bool RestoreBrowsingState(Browser& b) {
   b.page.pageFile = state.pageFile;
   b.history = std::move(state.history);
   b.tempPages = std::move(state.tempPages);
-  ChangeToEntryDirectory(b, b.history.historyFile[b.history.historyIndex]);
+  if (b.history.historyCount > 0)
+    ChangeToEntryDirectory(b, b.history.historyFile[b.history.historyIndex]);
   return true;
 }

@@ -64,13 +64,18 @@ bool AllAtLeast(const std::map<int, int>& values, int least) {
   return true;
 }
 
+// A launch from an empty page area (no page shown yet) saves an empty history and no page.
+bool IsEmptySession(const PositionLines& l) {
+  return l.pageFile->empty() && *l.historyIndex == 0 && *l.historyCount == 0;
+}
+
 bool IsWhole(const PositionLines& l) {
-  if (!l.pageFile || l.pageFile->empty() || !l.historyIndex || !l.historyCount ||
-      !l.tempPageCount || !l.tempPageCurrent)
+  if (!l.pageFile || !l.historyIndex || !l.historyCount || !l.tempPageCount || !l.tempPageCurrent)
     return false;
   const int count = *l.historyCount;
   const int temp = *l.tempPageCount;
-  return *l.historyIndex >= 1 && *l.historyIndex <= count && NumberedOneTo(l.file, count) &&
+  const bool shown = !l.pageFile->empty() && *l.historyIndex >= 1 && *l.historyIndex <= count;
+  return (shown || IsEmptySession(l)) && NumberedOneTo(l.file, count) &&
          NumberedOneTo(l.title, count) && NumberedOneTo(l.top, count) &&
          NumberedOneTo(l.link, count) && AllAtLeast(l.top, 1) && AllAtLeast(l.link, 0) &&
          temp >= 0 && *l.tempPageCurrent >= 0 && *l.tempPageCurrent <= temp &&

@@ -49,6 +49,12 @@ void KeepEntryInPage(Browser& b) {
 
 void ResumeBrowsing(Browser& b) {
   PageState& page = b.page;
+  // No page had been shown before the launch: the page area stays empty, as it was.
+  if (b.history.historyCount == 0) {
+    UpdateHistoryMenus(b);
+    b.frmDUZMain->pctBack.SetFocus();
+    return;
+  }
   if (!b.dos.FileExists(page.pageFile)) {
     if (RebuildPage(b))
       KeepEntryInPage(b);

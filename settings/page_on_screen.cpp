@@ -4,6 +4,7 @@
 #include "core/cues.h"
 #include "core/history.h"
 #include "page/line_reader.h"
+#include "page/page_file.h"
 
 bool RequirePage(Browser& b) {
   if (PageOnScreen(b) && b.dos.Files().IsOpen(1)) return true;
@@ -21,13 +22,16 @@ void ForEachPageLine(Browser& b, const std::function<void(const std::string& lin
   files.Seek(1, 1);
   LineReader reader(files);
   int readerState = kReaderRestart;
-  for (int line = 1; line <= b.page.pageLineCount; ++line) {
+  // The counted lines may themselves look like the end marker; the lines after them, up to
+  // the marker, are page text too (a converted HTML page ends in an empty line of its own
+  // before the trailer's).
+  for (int line = 1; readerState != kReaderEnd; ++line) {
     std::string text = reader.ReadPageLine(1, readerState);
     // At the end the reader returns what followed the last line break, which is no line
     // when it is empty.
     if (readerState == kReaderEnd && text.empty()) break;
+    if (line > b.page.pageLineCount && text.find(kEndMarker) != std::string::npos) break;
     visit(text);
-    if (readerState == kReaderEnd) break;
   }
   files.Seek(1, position);
 }

@@ -14,7 +14,7 @@ bool RequirePage(Browser& b);
 // The target of the page on screen, historyFile(historyIndex).
 const std::string& CurrentTarget(const Browser& b);
 
-// Hands every page line of the page on screen to `visit`, exactly pageLineCount of them: the
-// page text may itself hold a line that looks like the end marker, so the lines are counted
-// rather than read up to a marker. File 1 is put back where it was.
+// Hands every page line of the page on screen to `visit`: the pageLineCount lines, which are
+// counted because page text may itself hold a line that looks like the end marker, then any
+// line before the end marker that follows them. File 1 is put back where it was.
 void ForEachPageLine(Browser& b, const std::function<void(const std::string& line)>& visit);

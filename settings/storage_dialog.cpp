@@ -37,6 +37,12 @@ std::string TypedDirectory(Browser& b, const std::string& answer) {
   return directory;
 }
 
+// The answer as it is tried: one "\" (or "/") at its end is no part of the name.
+std::string WithoutClosingSeparator(std::string answer) {
+  if (answer.size() > 1 && (answer.back() == '\\' || answer.back() == '/')) answer.pop_back();
+  return answer;
+}
+
 bool SameDirectory(Browser& b, const std::string& one, const std::string& other) {
   const auto host = b.dos.HostPath(one);
   return UpperAscii(one) == UpperAscii(other) || (host && host == b.dos.HostPath(other));
@@ -91,7 +97,7 @@ void ChangeStorageDirectory(Browser& b, int kind) {
   if (answer.empty()) return;
   const std::string directory = TypedDirectory(b, answer);
   if (directory.empty() || DirectoryExists(b, directory) == -99) {
-    Refuse(b, answer + " is not a valid directory. Try again.");
+    Refuse(b, WithoutClosingSeparator(answer) + " is not a valid directory. Try again.");
     return;
   }
   const std::string old = current;

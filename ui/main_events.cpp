@@ -12,6 +12,10 @@ void ConnectMainWindow(Browser& b) {
   w.onLoad = [&b] { MainWindowLoad(b); };
   w.vscHTML.onChange = [&b] { ScrollBarChanged(b, true); };
   w.hscHTML.onChange = [&b] { ScrollBarChanged(b, false); };
+  // A click on a bar that moves nothing raises no change, which would leave the focus on the
+  // bar and the page's keys (Tab, Enter, the letters, Esc) going nowhere: the page keeps it.
+  for (forms::ScrollBar* bar : {&w.vscHTML, &w.hscHTML})
+    bar->onGotFocus = [&b] { b.frmDUZMain->pctBack.SetFocus(); };
   w.pctBack.onKeyPress = [&b](int& keyAscii) { PageKeyPress(b, keyAscii); };
   w.pctBack.onKeyUp = [&b](int keyCode, int shift) { PageKeyUp(b, keyCode, shift); };
   w.pctBack.onMouseWheel = [&b](int steps) { PageWheel(b, steps); };

@@ -47,6 +47,7 @@ CommonDialog::CommonDialog(forms::Application& app, dos::DosSystem& dos)
   cmdOpenOK.Move(37, 1, 12, 3);
   cmdOpenCancel.Move(37, 4, 12, 3);
   lblOpenPath.Move(2, 4, 33, 1);
+  lblOpenPath.useMnemonic = false;  // it shows a path, whose "&" is a character of a name
   filOpenList.Move(1, 5, 16, 11);
   drvOpenList.Move(19, 6, 16, 1);
   dirOpenList.Move(19, 7, 16, 9);

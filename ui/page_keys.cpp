@@ -111,7 +111,10 @@ void PageKeyUp(Browser& b, int keyCode, int shift) {
 
 void PageWheel(Browser& b, int steps) {
   PageState& p = b.page;
-  int target = std::clamp(p.topLine + 3 * steps, 1, std::max(1, p.pageLineCount - kPage));
+  // A page shown below its last full screen (a search hit near the end) stays where it is
+  // when the wheel turns down, and moves up from there when it turns up.
+  const int lastTop = std::max(p.topLine, p.pageLineCount - kPage);
+  int target = std::clamp(p.topLine + 3 * steps, 1, std::max(1, lastTop));
   if (target == p.topLine) return;
   p.topLine = target;
   Redraw(b);

@@ -29,8 +29,7 @@ void Button::Paint(Canvas& canvas) {
   bool focused = HasFocus();
   Application* app = App();
   int highlight = app ? app->GetTheme().highlight : 5;
-  // The accent colour is meant for dark backgrounds; on grey and bright ones red stands out.
-  int accent = backColor == 7 || backColor >= 8 ? 4 : (app ? app->GetTheme().accent : 14);
+  int accent = (app ? app->GetTheme() : Theme{}).AccessColour(backColor);
   int fg = !EffectivelyEnabled() ? 8 : focused ? 15 : foreColor;
   int bg = focused ? highlight : backColor;
   canvas.Fill(Cell{' ', static_cast<std::uint8_t>(foreColor & 15),

@@ -57,6 +57,13 @@ void Label::Paint(Canvas& canvas) {
     if (alignment == Alignment::kRight) start = width - length;
     if (start < 0) start = 0;
     canvas.Text(r, start, row, fg, backColor);
+    // The access letter stands out, as on a button (in a one-row caption: wrapping moves it).
+    const int access = useMnemonic && height == 1 ? AccessPosition(caption) : -1;
+    if (access >= 0 && EffectivelyEnabled()) {
+      Application* app = App();
+      canvas.Put(r, start + access, static_cast<unsigned char>(row[access]),
+                 (app ? app->GetTheme() : Theme{}).AccessColour(backColor), backColor);
+    }
   }
 }
 

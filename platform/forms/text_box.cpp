@@ -114,9 +114,11 @@ void TextBox::Paint(Canvas& canvas) {
   }
   int field = FieldWidth();
   if (field < 1) return;
-  // Keep the cursor inside the field.
-  if (cursor_ < scroll_) scroll_ = cursor_;
-  if (cursor_ >= scroll_ + field) scroll_ = cursor_ - field + 1;
+  // Keep the cursor inside the field, and no more of the text left of it than the field
+  // needs: a text that got shorter is shown from as far left as it fits.
+  const int size = static_cast<int>(text_.size());
+  scroll_ = std::clamp(scroll_, std::max(0, cursor_ - field + 1),
+                       std::min(cursor_, std::max(0, size - field + 1)));
   bool focused = HasFocus();
   Application* app = App();
   int highlight = app ? app->GetTheme().highlight : 5;

@@ -19,6 +19,9 @@ struct Theme {
 
   // Sets a slot; false for a slot number the engine does not know.
   bool Set(int slot, int colour);
+  // The colour of an access letter on a control's background: the accent is meant for dark
+  // backgrounds; on grey and bright ones red stands out.
+  int AccessColour(int backColor) const { return backColor == 7 || backColor >= 8 ? 4 : accent; }
 };
 
 }  // namespace forms

@@ -422,7 +422,8 @@ Event CursesTerminal::NextEvent() {
 void CursesTerminal::ReadAfterEscape() {
   State& s = *state_;
   // What follows at once decides: a letter is Alt with it, "[" or "O" opens a key sequence
-  // that the terminal description did not name, anything else leaves a lone Esc.
+  // that the terminal description did not name, another printable character or Backspace
+  // is Alt with a key the program does not use, and anything else leaves a lone Esc.
   timeout(0);
   wint_t next = 0;
   int nextKind = get_wch(&next);
@@ -446,6 +447,10 @@ void CursesTerminal::ReadAfterEscape() {
     s.pending.push_back(Event::Key(static_cast<int>(std::towupper(next)), kAltMask));
     return;
   }
+  // Taken for a lone Esc, Alt+Backspace or Alt+. would end the program from the page area.
+  // (Esc followed by Tab, Enter or another control key is still Esc and that key.)
+  if (nextKind == OK && ((next >= ' ' && next <= 127) || next == kAsciiBackspaceCtrlH)) return;
+  if (nextKind == KEY_CODE_YES && next == KEY_BACKSPACE) return;
   s.pending.push_back(Event::Char(kAsciiEscape));
   if (nextKind == OK) {
     unget_wch(static_cast<wchar_t>(next));

@@ -245,6 +245,41 @@ TEST_F(LoopStart, NavigationHandsFilesToTheirApplications) {
 
 // "[" without a position file (started so by hand) or with a damaged one: the user is told,
 // and the first page is chosen as at any start.
+// A launch before any page was shown (the first page could not be shown, or was itself a
+// file of an application): the next round has nothing to restore and nothing went wrong,
+// so the page area is empty again, without a message and without asking for a page.
+TEST_F(LoopStart, ALaunchWithoutAPageComesBackToAnEmptyPageArea) {
+  dir.Write("site/empty.htm", "");
+  dir.Write("site/report.pdf", "a report\r\n");
+  for (const char* first : {"empty.htm", "report.pdf"}) {
+    std::error_code ignored;
+    fs::remove_all(dir.Path() / "QV" / "TEMP", ignored);
+    const auto config = dir.Write("QV/TEMP/qv-ABC.cfg",
+                                  "APPTITLE1=Reader\r\nAPPNAME1=/bin/true\r\nAPPEXT1=.PDF\r\n");
+    chmod(config.c_str(), 0600);
+    // Enter answers the empty page's message, or chooses the reader the list preselects.
+    int code = Start(Wrapped(first), 1);
+    // The report is handed to its reader at once; after the empty page it is opened later.
+    ASSERT_EQ(code == 105, std::string(first) == "report.pdf") << first;
+    if (code == -1) {
+      ASSERT_EQ(b->history.historyCount, 0) << first;
+      try {
+        LaunchApplication(*b, {"/bin/true", "D:\\site\\report.pdf", 1});
+      } catch (const ProgramExit& exit) {
+        code = exit.code;
+      }
+    }
+    ASSERT_EQ(code, 105) << first;
+    ASSERT_EQ(Start(Wrapped("[")), -1) << first;
+    EXPECT_FALSE(terminal->Saw("could not be restored")) << first;
+    EXPECT_FALSE(terminal->Saw("Open File")) << first;
+    EXPECT_EQ(b->history.historyCount, 0) << first;
+    EXPECT_TRUE(b->page.pageFile.empty()) << first;
+    EXPECT_FALSE(b->frmDUZMain->mnu1Back->enabled) << first;
+    EXPECT_FALSE(fs::exists(Temp("qv$ABC.POS"))) << first;
+  }
+}
+
 TEST_F(LoopStart, AResumeWithoutItsStateStartsAfresh) {
   for (const char* position : {"", "CURPPF=D:\\QV\\TEMP\\qv$ABC.1\r\nCURCALL= 1 \r\n"}) {
     fs::create_directories(dir.Path() / "QV" / "TEMP");

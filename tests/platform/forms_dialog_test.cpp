@@ -106,6 +106,20 @@ TEST_F(DialogTest, AccessLettersPressButtonsAndLeadLabelsToTheirControl) {
   EXPECT_EQ(log, "focus txtName;focus cmdCancel;cancel;");
 }
 
+TEST_F(DialogTest, AccessLettersStandOutOnLabelsAsOnButtons) {
+  app.Refresh();
+  const Screen& shown = terminal.Shown();
+  int found = 0;
+  for (int row = 0; row < Screen::kHeight; ++row) {
+    for (int col = 0; col + 10 <= Screen::kWidth; ++col) {
+      if (shown.RowText(row, col, 10) != "File Name:") continue;
+      EXPECT_EQ(shown.RowForeColors(row).substr(col, 10), "0000040000");
+      ++found;
+    }
+  }
+  EXPECT_EQ(found, 1) << shown.AllText();
+}
+
 TEST_F(DialogTest, ListMovesWithArrowsAndLettersAndRaisesClick) {
   int clicks = 0;
   list->onClick = [&] { ++clicks; };

@@ -102,6 +102,25 @@ TEST_F(TextBoxTest, DrawsAFramedFieldThatScrollsWithTheCursor) {
   EXPECT_EQ(terminal.RowText(8, 12, 20), "│C:\\INTRANET\\DOCUME│");
 }
 
+// A long text scrolled to its end and then replaced by a short one shows all of the new
+// text, not what lies beyond the old scroll position.
+TEST_F(TextBoxTest, AShorterTextIsShownFromItsStart) {
+  box->SetFocus();
+  box->SetText(std::string(40, '?'));
+  app.Refresh();
+  box->Select(0, 40);
+  terminal.Type("sub");
+  app.Run();
+  EXPECT_EQ(terminal.RowText(8, 12, 20), "│sub               │");
+  box->SetText("C:\\INTRANET\\DOCUMENTS\\INDEX.HTM");
+  app.Refresh();
+  terminal.Key(kKeyLeft);
+  for (int i = 0; i < 18; ++i) terminal.Char(kAsciiBackspace);
+  app.Run();
+  EXPECT_EQ(box->Text(), "C:\\INTRANET\\M");
+  EXPECT_EQ(terminal.RowText(8, 12, 20), "│C:\\INTRANET\\M     │");
+}
+
 TEST_F(TextBoxTest, MaxLengthLimitsTyping) {
   box->maxLength = 3;
   box->SetFocus();

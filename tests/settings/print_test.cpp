@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/navigate.h"
 #include "page/line_codes.h"
 #include "platform/forms/keys.h"
 #include "settings/qvxtra.h"
@@ -46,7 +47,8 @@ TEST(ProposedPrintName, TheExtensionOfTheLastComponentBecomesDoc) {
 }
 
 // Headings, links, a line longer than an output line, page text that looks like the end
-// marker, and the empty last line; the trailer holds a link.
+// marker, and the empty last line; the trailer holds a link. As a converted HTML page, the
+// page ends in one more empty line than it counts, before the trailer.
 PageFixture PrintedPage() {
   PageFixture page;
   page.lines = {ColourCodeText(1) + "Heading" + ColourCodeText(0),
@@ -61,7 +63,7 @@ PageFixture PrintedPage() {
 
 const std::string kPrintedText = "Heading\r\nNext page and more\r\n" + std::string(250, 'x') +
                                  "\r\n" + std::string(50, 'x') +
-                                 "\r\n<[{--EOF--}]>\r\nAfter the marker \xCD\xCD\r\n\r\n";
+                                 "\r\n<[{--EOF--}]>\r\nAfter the marker \xCD\xCD\r\n\r\n\r\n";
 
 TEST(PrintToFile, WritesThePageLinesWithoutCodesUnderTheProposedName) {
   CommandBrowser t;
@@ -81,6 +83,24 @@ TEST(PrintToFile, WritesThePageLinesWithoutCodesUnderTheProposedName) {
   EXPECT_EQ(t->dos.Files().Position(1), 17);
   EXPECT_EQ(t->page.topLine, 3);
   EXPECT_EQ(t.terminal.PendingEvents(), 0);
+}
+
+TEST(PrintToFile, AConvertedPageIsPrintedUpToItsTrailer) {
+  CommandBrowser t;
+  t.dir.Write("A.HTM", "<HTML><BODY>Hello <B>world</B></BODY></HTML>");
+  t.dir.Write("B.TXT", "one\r\ntwo\r\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"D:\\A.HTM", "Hello world\r\n\r\n\r\n"},
+      {"D:\\B.TXT", "one\r\ntwo\r\n\r\n"},
+  };
+  for (const auto& [source, printed] : cases) {
+    std::string target = source;
+    NavigateTo(*t, target);
+    fs::remove(t.dir.Path() / "OUT.TXT");
+    t.terminal.Type("D:\\OUT.TXT\n");
+    PrintPage(*t, kPrintToFile, "");
+    EXPECT_EQ(ReadFileBytes(t.dir.Path() / "OUT.TXT"), printed) << source;
+  }
 }
 
 TEST(PrintToFile, AListingProposesItsDirectory) {

@@ -91,12 +91,17 @@ TEST(ChangeStorageDirectory, DrivesRootsKeepNoBackslash) {
 }
 
 TEST(ChangeStorageDirectory, WildcardsAndMissingDirectoriesAreRefused) {
-  for (const char* typed : {"D:\\NOPE", "D:\\*", "D:\\T?P", "Q:\\TMP"}) {
+  // The message names the answer as it is tried: without the one "\" it may end with.
+  const std::pair<const char*, const char*> cases[] = {
+      {"D:\\NOPE", "D:\\NOPE"}, {"D:\\*", "D:\\*"},         {"D:\\T?P", "D:\\T?P"},
+      {"Q:\\TMP", "Q:\\TMP"},   {"D:\\NOPE\\", "D:\\NOPE"}, {"D:\\NOPE\\\\", "D:\\NOPE\\"},
+      {"D:\\NOPE/", "D:\\NOPE"}};
+  for (const auto& [typed, shown] : cases) {
     StorageBrowser t;
     t.Answer(typed);
     t.terminal.Char(kAsciiEnter);
     ChangeStorageDirectory(*t, kTemporaryFiles);
-    EXPECT_TRUE(t.terminal.Saw(std::string(typed) + " is not a valid directory. Try again."))
+    EXPECT_TRUE(t.terminal.Saw(std::string(shown) + " is not a valid directory. Try again."))
         << typed;
     EXPECT_EQ(t.terminal.BellCount(), 1) << typed;
     EXPECT_EQ(t->storage.tempDir, "D:\\QV") << typed;

@@ -221,6 +221,14 @@ TEST_F(OpenDialogTest, TypingADirectoryAloneMovesThereWithoutComplaint) {
   EXPECT_EQ(shown.RowText(7, 16, 10), "a.htm     ");
 }
 
+TEST_F(OpenDialogTest, ThePathShownKeepsItsAmpersands) {
+  dir.Write("R&D/plan.htm", "x");
+  Capture();
+  terminal.Char(kAsciiEscape);
+  Open("*.htm", "D:\\R&D");
+  EXPECT_EQ(shown.RowText(6, 17, 7), "D:\\R&D ");
+}
+
 TEST_F(OpenDialogTest, StartsInTheGivenDirectoryAndTheNameIsUpperCased) {
   terminal.Char(kAsciiEnter);  // "B.HTM" is accepted: the file exists
   Open("b.htm", "D:\\DOCS");

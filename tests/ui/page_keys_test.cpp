@@ -4,6 +4,7 @@
 
 #include "core/browser.h"
 #include "core/program_exit.h"
+#include "core/renderer.h"
 #include "platform/forms/keys.h"
 #include "tests/core/page_fixture.h"
 #include "tests/support/test_browser.h"
@@ -75,6 +76,46 @@ TEST(PageKeys, ScrollBarClickScrollsThePage) {
   t->forms->ProcessNextEvent();
   EXPECT_EQ(t->page.topLine, 2);
   EXPECT_EQ(t.Row(1).substr(0, 7), "Line 2 ");
+}
+
+// The wheel scrolls three lines a step and stops at the last screen; a page shown lower
+// than that (a search hit near the end) never moves up when the wheel turns down.
+TEST(PageKeys, TheWheelScrollsThreeLinesAndNeverAgainstItsTurn) {
+  const struct {
+    int top, steps, expected;
+  } cases[] = {
+      {1, 1, 4}, {1, -1, 1}, {10, -2, 4}, {27, 1, 29}, {29, 1, 29}, {40, 1, 40}, {40, -1, 37},
+  };
+  for (const auto& c : cases) {
+    TestBrowser t;
+    t.dir.Write("page.pg", PageFixture::Numbered(50).Bytes());
+    ASSERT_TRUE(t.ShowPage(t.Dos("page.pg")));
+    t->page.topLine = c.top;
+    RenderPage(*t, t->page.leftColumn, t->page.topLine);
+    t.terminal.Wheel(10, 5, c.steps);
+    while (t.terminal.PendingEvents() > 0) t->forms->ProcessNextEvent();
+    EXPECT_EQ(t->page.topLine, c.expected) << c.top << " " << c.steps;
+    EXPECT_EQ(t.Row(1).substr(0, 8), ("Line " + std::to_string(c.expected) + "   ").substr(0, 8));
+  }
+}
+
+// A click on a bar that cannot move (its arrow at the end, its thumb) changes nothing, and
+// the page's own keys still reach the page.
+TEST(PageKeys, AScrollBarClickThatMovesNothingLeavesTheKeysToThePage) {
+  for (auto [x, y] : {std::pair{78, 1}, std::pair{78, 2}, std::pair{0, 23}}) {
+    TestBrowser t;
+    PageFixture page = PageFixture::Numbered(50);
+    page.lines[2] = PageFixture::Link(1, "Only link");
+    page.links.push_back({3, "A.HTM"});
+    t.dir.Write("page.pg", page.Bytes());
+    ASSERT_TRUE(t.ShowEntry(t.Dos("page.pg")));
+    t.terminal.Click(x, y);
+    t.terminal.Key(forms::kKeyTab);
+    while (t.terminal.PendingEvents() > 0) t->forms->ProcessNextEvent();
+    EXPECT_EQ(t->page.topLine, 1) << x << "," << y;
+    EXPECT_TRUE(t->frmDUZMain->pctBack.HasFocus()) << x << "," << y;
+    EXPECT_EQ(t->history.historyLink[1], 1) << x << "," << y;
+  }
 }
 
 TEST(PageKeys, EscEndsTheProgramWithTheClosingBanner) {
