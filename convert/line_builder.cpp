@@ -167,6 +167,13 @@ void CutLine(Scanner& sc, bool runWasPending, std::size_t restartAt) {
   s.line = std::move(carried);
   s.lineCodes = carriedCodes;
   s.lineLength = counted;
+  // A list item's first line is cut after its marker when its first word fills the rest;
+  // that word has the whole width of the later lines, so it is a full line of its own (one
+  // more character would stand past the margin), cut like a line without a blank.
+  if (counted > 0 && counted >= AvailableWidth(s)) {
+    OutputLine(sc.cx, s, sc.output);
+    sc.runStart = kNoRun;
+  }
 }
 
 // The last blank of the pending run before `end` (a line feed in it stands for one), or

@@ -306,9 +306,10 @@ void PortionScanner::TakeTag(std::size_t gt) {
     std::size_t last = inner.find_last_not_of(" \t");
     TableCaption caption;
     if (first != std::string_view::npos) caption.text = inner.substr(first, last - first + 1);
-    if (GetAttribute(tagText_, "VALIGN") == "BOTTOM" || GetAttribute(tagText_, "ALIGN") == "BOTTOM")
-      caption.position = -1;
-    std::string align = GetAttribute(tagText_, "ALIGN");
+    // ALIGN is asked for with its blank, as for rows and cells: bare, it is found inside
+    // VALIGN, and <CAPTION VALIGN=BOTTOM ALIGN=LEFT> would lose its LEFT.
+    const std::string_view align = AttributeValue(tagText_, " ALIGN");
+    if (GetAttribute(tagText_, "VALIGN") == "BOTTOM" || align == "BOTTOM") caption.position = -1;
     if (align == "LEFT") caption.alignment = 0;
     if (align == "RIGHT") caption.alignment = 2;
     out_.caption = std::move(caption);

@@ -174,6 +174,8 @@ TEST(TableScan, CaptionsAndBorders) {
       {"<TABLE BORDER><CAPTION ALIGN=RIGHT>Cap</CAPTION>", "Cap", 1, 2, true},
       {"<TABLE BORDER=2><CAPTION ALIGN=LEFT>Cap</CAPTION>", "Cap", 1, 0, true},
       {"<TABLE><CAPTION>Cap</CAPTION>", "Cap", 1, 1, false},
+      {"<TABLE><CAPTION VALIGN=BOTTOM ALIGN=LEFT>Cap</CAPTION>", "Cap", -1, 0, false},
+      {"<TABLE><CAPTION VALIGN=TOP ALIGN=RIGHT>Cap</CAPTION>", "Cap", 1, 2, false},
   };
   for (const Case& c : cases) {
     PortionScan scan = Scan(c.table + "<TR><TD>x</TABLE>");

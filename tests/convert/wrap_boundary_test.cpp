@@ -34,7 +34,8 @@ std::string Word(int n) {
 // a time: white space collapses to one blank and disappears where no run of text is pending;
 // a full line is cut after its last blank and the rest goes on on the next line, or, without
 // a blank, is output whole with nothing carried and no run pending. `line` is what the first
-// line holds before the text (a list item's marker), `firstWidth` the first line's width. The
+// line holds before the text (a list item's marker), `firstWidth` the first line's width; a
+// word carried after the marker that fills a later line is a line of its own. The
 // text's last character wraps nothing: only closing tags follow it, which the wrap waits for.
 std::vector<std::string> ReadOneByOne(std::string_view text, std::string line, int firstWidth,
                                       int width) {
@@ -79,6 +80,14 @@ std::vector<std::string> ReadOneByOne(std::string_view text, std::string line, i
     length = static_cast<int>(carried.size());
     available = width;
     if (pending && blank != std::string::npos) run = i + 1;
+    // A word carried from after a list item's marker that fills the later lines' width is
+    // a line of its own, cut as a line without a blank is.
+    if (length > 0 && length >= available) {
+      lines.push_back(line);
+      line.clear();
+      length = 0;
+      run = std::string::npos;
+    }
   }
   copyRun(text.size());
   if (!line.empty()) lines.push_back(line);
