@@ -34,15 +34,18 @@ void RuleTag(Scanner& sc) {
   ParserState& s = sc.s;
   std::string widthText = GetAttribute(sc.tagText, "WIDTH");
   const int previousAlignment = s.alignment;
+  // A share is taken of the room the line has: in a list, a quotation or a cell's indented
+  // block, a share of the whole width would run past the margin.
+  const int room = AvailableWidth(s);
   int length;
   if (!widthText.empty() && widthText.back() == '%') {
-    length = RoundHalfEven(s.width * ReadDecimal(widthText) / 100) - 1;
+    length = RoundHalfEven(room * ReadDecimal(widthText) / 100) - 1;
     s.alignment = 1;
   } else {
-    length = AvailableWidth(s) - 1;
+    length = room - 1;
   }
-  // A rule never reaches past the page width, and a share below nothing draws none.
-  length = std::clamp(length, 0, std::max(0, s.width - 1));
+  // A rule never reaches past the margin, and a share below nothing draws none.
+  length = std::clamp(length, 0, std::max(0, room - 1));
   std::string codes = std::move(s.line);
   const bool lineCodes = s.lineCodes;
   if (!codes.empty()) MoveLinksAndAnchors(sc.cx, codes, sc.cx.convert.outputLineCount + 1, 1, true);

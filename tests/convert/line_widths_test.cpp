@@ -1,0 +1,107 @@
+// Lines that must keep within their room: a rule in an indented block, a code bracket shown
+// as two characters at the margin, an image's ALT text in a narrow cell. Each document is
+// converted whole and in small chunks; every line keeps within the page width, and every
+// line of a table is as wide as its borders.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "page/line_codes.h"
+#include "tests/support/convert_support.h"
+
+namespace {
+
+struct WidthCase {
+  const char* what;
+  std::string body;  // goes between <HTML><BODY> and </BODY></HTML>
+  std::vector<std::string> lines;
+};
+
+std::string Dashes(int n) {
+  return std::string(static_cast<std::size_t>(n), '-');
+}
+std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+const std::vector<WidthCase>& RuleCases() {
+  static const std::vector<WidthCase> cases{
+      {"a whole rule in a list item", "<UL><LI>a<HR WIDTH=100%></UL>",
+       {"  * a", Blanks(4) + Dashes(73)}},
+      {"a half rule in a list item", "<UL><LI>a<HR WIDTH=50%></UL>",
+       {"  * a", Blanks(21) + Dashes(36)}},
+      {"a whole rule in a nested list", "<UL><LI>a<UL><LI>b<HR WIDTH=100%></UL></UL>",
+       {"  * a", "      @ b", Blanks(8) + Dashes(69)}},
+      {"a whole rule in a definition", "<DL><DT>t<DD>d<HR WIDTH=100%></DL>",
+       {"t", "    d", Blanks(4) + Dashes(73)}},
+      {"a whole rule in a quotation", "<BLOCKQUOTE>q<HR WIDTH=100%></BLOCKQUOTE>",
+       {"    q", Blanks(4) + Dashes(69), "    "}},
+      {"a rule wider than the room in a list is cut", "<UL><LI>a<HR WIDTH=400%></UL>",
+       {"  * a", Blanks(4) + Dashes(73)}},
+      {"a whole rule at the margin", "<HR WIDTH=100%>", {Dashes(77)}},
+      {"a whole rule in a list in a cell",
+       "<TABLE BORDER><TR><TD><UL><LI>a<HR WIDTH=100%></UL></TD><TD>b</TD></TR></TABLE>",
+       {}},
+      {"a whole rule in a list in a wide cell",
+       "<TABLE BORDER><TR><TD>" + std::string(40, 'x') +
+           "<UL><LI>a<HR WIDTH=100%></UL></TD><TD>b</TD></TR></TABLE>",
+       {}},
+      {"a half rule in a quotation in a cell",
+       "<TABLE BORDER><TR><TD><BLOCKQUOTE>" + std::string(60, 'q') +
+           "<HR WIDTH=50%></BLOCKQUOTE></TD></TR></TABLE>",
+       {}},
+  };
+  return cases;
+}
+
+std::string Document(const std::string& body) {
+  return "<HTML><HEAD><TITLE>Case</TITLE></HEAD><BODY>" + body + "</BODY></HTML>";
+}
+
+// A line of a bordered table begins with a bar or a corner (box characters other than the
+// rule's).
+bool TableLine(const std::string& line) {
+  if (line.empty()) return false;
+  const auto first = static_cast<unsigned char>(line[0]);
+  return first >= 0xB3 && first <= 0xDA && first != 0xC4;
+}
+
+// Every line keeps within the page width; a table's lines are all as wide as its first.
+void ExpectWithinRoom(const Converted& page, const std::string& what) {
+  int tableWidth = -1;
+  for (const std::string& line : page.check.pageLines) {
+    const int width = VisibleWidth(line);
+    if (!TableLine(line)) {
+      tableWidth = -1;
+      EXPECT_LE(width, 78) << what << ": " << Readable(line);
+      continue;
+    }
+    if (tableWidth < 0) tableWidth = width;
+    EXPECT_EQ(width, tableWidth) << what << ": " << Readable(line);
+  }
+}
+
+void ExpectCases(const std::vector<WidthCase>& cases) {
+  TestBrowser t;
+  for (const WidthCase& c : cases) {
+    Converted whole = ConvertDocument(t, Document(c.body));
+    EXPECT_TRUE(whole.ok) << c.what;
+    if (!c.lines.empty()) {
+      EXPECT_EQ(whole.body, c.lines) << c.what << "\ninput: " << c.body;
+    }
+    EXPECT_TRUE(whole.check.Sound()) << c.what << ": " << whole.check.problems.front();
+    ExpectWithinRoom(whole, c.what);
+    for (std::size_t size : SmallChunkSizes()) {
+      Converted chunked = ConvertDocument(t, Document(c.body), size);
+      EXPECT_EQ(chunked.bytes, whole.bytes) << c.what << " in chunks of " << size;
+    }
+  }
+}
+
+TEST(LineWidths, RuleSharesAreOfTheRoomTheLineHas) {
+  ExpectCases(RuleCases());
+}
+
+}  // namespace
