@@ -203,6 +203,19 @@ bool CutInRun(Scanner& sc, std::size_t next) {
   return true;
 }
 
+// A code bracket shows as two characters that are never split: where the line has one
+// column left, it wraps before the pair as it would after a full line. The word carried to
+// a list item's later lines, which are narrower, may still leave no room: it is cut again.
+void MakeRoomForPair(Scanner& sc, std::size_t at) {
+  ParserState& s = sc.s;
+  while (s.lineLength != 0 && s.lineLength + 2 > AvailableWidth(s)) {
+    const bool runWasPending = sc.runStart != kNoRun;
+    if (CutInRun(sc, at)) continue;
+    CopyRun(sc, at);
+    CutLine(sc, runWasPending, at);
+  }
+}
+
 // After a character: the width reached wraps the line (unless a closing tag follows).
 Step AfterCharacter(Scanner& sc, std::size_t current) {
   ParserState& s = sc.s;
@@ -450,6 +463,7 @@ std::size_t ScanText(Scanner& sc) {
           break;
         }
         case kBracket:
+          MakeRoomForPair(sc, pos);
           CopyRun(sc, pos);
           s.lineLength += AppendPageText(s.line, std::string_view(text).substr(pos, 1));
           s.whiteSpace = false;

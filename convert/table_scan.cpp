@@ -14,6 +14,7 @@
 
 #include "convert/convert_util.h"
 #include "convert/htmparse.h"
+#include "page/line_codes.h"
 
 namespace {
 
@@ -37,20 +38,30 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\r' || c == '\n';
 }
 
-// The first "<", blank, CR or LF of `text` from `from` on, or its size.
+// The code brackets "«" and "»", which a page shows as two characters each.
+bool IsBracket(char c) {
+  return c == kCodeStart || c == kCodeEnd;
+}
+
+// The first "<", blank, CR, LF or code bracket of `text` from `from` on, or its size.
 std::size_t WordEnd(std::string_view text, std::size_t from) {
 #if defined(__SSE2__)
   for (; from + 16 <= text.size(); from += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    // The brackets, 0xAE and 0xAF, are the only bytes that give 0xAF with their lowest bit set.
+    const __m128i brackets =
+        _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(1)), _mm_set1_epi8(kCodeEnd));
     const __m128i stops = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8(' '))),
-        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                     _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                  _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                     brackets));
     const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(stops));
     if (hits != 0) return from + static_cast<std::size_t>(std::countr_zero(hits));
   }
 #endif
-  while (from < text.size() && text[from] != '<' && !IsBlank(text[from])) ++from;
+  while (from < text.size() && text[from] != '<' && !IsBlank(text[from]) && !IsBracket(text[from]))
+    ++from;
   return from;
 }
 
@@ -370,12 +381,13 @@ bool PortionScanner::Step() {
     ++pos_;
     return true;
   }
-  // A stretch of ordinary characters.
+  // A stretch of ordinary characters; a bracket can only be its first, and takes two columns.
   const std::size_t end = WordEnd(text_, pos_ + 1);
   if (cellOpen_) {
     StartText(pos_);
-    word_ += static_cast<int>(end - pos_);
-    line_ += static_cast<int>(end - pos_);
+    const int columns = static_cast<int>(end - pos_) + (IsBracket(c) ? 1 : 0);
+    word_ += columns;
+    line_ += columns;
   }
   whiteSpace_ = false;
   pos_ = end;

@@ -56,6 +56,45 @@ const std::vector<WidthCase>& RuleCases() {
   return cases;
 }
 
+std::string Letters(int n) {
+  return std::string(static_cast<std::size_t>(n), 'x');
+}
+
+// A raw bracket byte shows as a pair that is never split and takes its two columns.
+const std::vector<WidthCase>& PairCases() {
+  static const std::vector<WidthCase> cases = [] {
+    std::vector<WidthCase> list{
+        {"a pair after a line of one column less", Letters(77) + "\xAEy", {Letters(77), "<<y"}},
+        {"a closing pair likewise", Letters(77) + "\xAFy", {Letters(77), ">>y"}},
+        {"a pair that fills the line", Letters(76) + "\xAE" + "y", {Letters(76) + "<<", "y"}},
+        {"a pair before a closing tag", "<B>" + Letters(77) + "\xAE</B>y",
+         {"{c7}" + Letters(77) + "{c0}", "{c7}<<{c0}y"}},
+        {"a pair at the end of the document", Letters(77) + "\xAE", {Letters(77), "<<"}},
+        {"a pair after a word wraps at the blank", "ab " + Letters(74) + "\xAE",
+         {"ab ", Letters(74) + "<<"}},
+        {"a pair in preformatted text", "<PRE>" + Letters(77) + "\xAE</PRE>",
+         {Letters(77), "<<"}},
+        {"a pair in a list item", "<UL><LI>" + Letters(73) + "\xAE</UL>",
+         {"  * ", "    " + Letters(73), "    <<"}},
+        {"a cell measures a pair as two columns",
+         "<TABLE BORDER><TR><TD>ab\xAE</TD><TD>c</TD></TR></TABLE>", {}},
+    };
+    // Pairs at every place around the margin: in the body, in preformatted text and in a
+    // column narrowed by its neighbour.
+    for (int n = 70; n <= 80; ++n) {
+      list.push_back({"pairs around the margin", Letters(n) + "\xAE\xAF" + Letters(3), {}});
+      list.push_back({"pairs around the margin in preformatted text",
+                      "<PRE>" + Letters(n) + "\xAE\xAF" + Letters(3) + "</PRE>", {}});
+      list.push_back({"pairs around the margin of a cell",
+                      "<TABLE BORDER><TR><TD>" + Letters(n / 2) + "\xAE" + Letters(n) + "</TD><TD>" +
+                          Letters(60) + " " + Letters(n) + "\xAF\xAE" + "</TD></TR></TABLE>",
+                      {}});
+    }
+    return list;
+  }();
+  return cases;
+}
+
 std::string Document(const std::string& body) {
   return "<HTML><HEAD><TITLE>Case</TITLE></HEAD><BODY>" + body + "</BODY></HTML>";
 }
@@ -102,6 +141,10 @@ void ExpectCases(const std::vector<WidthCase>& cases) {
 
 TEST(LineWidths, RuleSharesAreOfTheRoomTheLineHas) {
   ExpectCases(RuleCases());
+}
+
+TEST(LineWidths, CodeBracketPairsTakeTwoColumns) {
+  ExpectCases(PairCases());
 }
 
 }  // namespace
