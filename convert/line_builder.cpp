@@ -216,6 +216,22 @@ void MakeRoomForPair(Scanner& sc, std::size_t at) {
   }
 }
 
+}  // namespace
+
+void AppendTagText(Scanner& sc, std::string_view text) {
+  ParserState& s = sc.s;
+  for (const char c : text) {
+    // A line that is full wraps before the next character, as after one in the source.
+    if (s.lineLength >= AvailableWidth(s)) CutLine(sc, false, sc.runStart);
+    // White space at the start of a line disappears.
+    if (c == ' ' && s.lineLength == 0) continue;
+    if (c == kCodeStart || c == kCodeEnd) MakeRoomForPair(sc, sc.runStart);
+    s.lineLength += AppendPageText(s.line, std::string_view(&c, 1));
+  }
+}
+
+namespace {
+
 // After a character: the width reached wraps the line (unless a closing tag follows).
 Step AfterCharacter(Scanner& sc, std::size_t current) {
   ParserState& s = sc.s;

@@ -67,9 +67,10 @@ void ImageTag(Scanner& sc) {
   ++s.lineLength;
   std::string alt = GetAttribute(sc.tagText, "ALT=");
   if (alt.empty()) return;
-  s.line += ' ';
-  s.lineLength += AppendPageText(s.line, alt) + 2;
-  s.line += ' ';
+  // A long ALT text wraps like words: in a narrow cell it must keep within its column.
+  alt.insert(alt.begin(), ' ');
+  alt += ' ';
+  AppendTagText(sc, alt);
 }
 
 void CommentTag(Scanner& sc) {

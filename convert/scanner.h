@@ -34,6 +34,11 @@ struct Scanner {
 
 // Copies the pending run up to (not including) `upTo` into the line; the run ends.
 void CopyRun(Scanner& sc, std::size_t upTo);
+// Appends text that a tag puts on the line (an image's ALT text, without the run pending),
+// wrapping it as the same text in the source would wrap: a line that is full is cut at its
+// last blank, a word longer than the room at the margin. The last character is left for
+// the wrap after the tag.
+void AppendTagText(Scanner& sc, std::string_view text);
 // Handles the tag text[lt..gt]. On return the run restarts after the tag if it was pending
 // and the handler did not end it.
 void HandleTag(Scanner& sc, std::size_t lt, std::size_t gt);

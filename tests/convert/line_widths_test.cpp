@@ -95,6 +95,43 @@ const std::vector<WidthCase>& PairCases() {
   return cases;
 }
 
+// An image's ALT text wraps as the same words in the source would.
+const std::vector<WidthCase>& AltCases() {
+  static const std::vector<WidthCase> cases = [] {
+    std::vector<WidthCase> list{
+        {"a long ALT text wraps at its blanks",
+         Letters(60) + " <IMG SRC=a.gif ALT=\"one two three four five\">after",
+         {Letters(60) + " # ONE TWO THREE ", "FOUR FIVE after"}},
+        {"an ALT word longer than a line is cut at the margin",
+         "<IMG SRC=a.gif ALT=\"" + std::string(90, 'w') + "\">",
+         {"# ", std::string(78, 'W'), std::string(12, 'W') + " "}},
+        {"an ALT text that ends at the margin", Letters(70) + "<IMG ALT=\"abcdef\">z",
+         {Letters(70) + "# ", "ABCDEF z"}},
+        {"an ALT text in a link wraps with its codes",
+         Letters(70) + "<A HREF=x.htm><IMG ALT=\"abc defghi\"></A>",
+         {Letters(70) + "{h1}# ABC {h0}{c0}", "{h1}DEFGHI {h0}{c0}"}},
+        {"an ALT text with a pair", Letters(72) + "<IMG ALT=\"ab\xAE\">",
+         {Letters(72) + "# ", "AB<< "}},
+        {"an ALT text in a narrow cell",
+         "<TABLE BORDER><TR><TD>" + Letters(40) + " " + Letters(40) +
+             "</TD><TD><IMG SRC=a.gif ALT=\"a long description of the picture\"></TD></TR>"
+             "</TABLE>",
+         {}},
+    };
+    // ALT texts at every place around the margin, in the body and in a narrow column.
+    for (int n = 60; n <= 78; n += 3) {
+      list.push_back({"ALT texts around the margin",
+                      Letters(n) + "<IMG ALT=\"one twotwo three\">" + Letters(5), {}});
+      list.push_back({"ALT texts in a cell",
+                      "<TABLE BORDER><TR><TD>" + Letters(n) + "</TD><TD>b<IMG ALT=\"" +
+                          Letters(n / 4) + " " + Letters(n / 3) + "\"></TD></TR></TABLE>",
+                      {}});
+    }
+    return list;
+  }();
+  return cases;
+}
+
 std::string Document(const std::string& body) {
   return "<HTML><HEAD><TITLE>Case</TITLE></HEAD><BODY>" + body + "</BODY></HTML>";
 }
@@ -145,6 +182,10 @@ TEST(LineWidths, RuleSharesAreOfTheRoomTheLineHas) {
 
 TEST(LineWidths, CodeBracketPairsTakeTwoColumns) {
   ExpectCases(PairCases());
+}
+
+TEST(LineWidths, AltTextsWrapAsWords) {
+  ExpectCases(AltCases());
 }
 
 }  // namespace
