@@ -15,32 +15,36 @@ namespace {
 
 struct WidthCase {
   const char* what;
-  std::string body;  // goes between <HTML><BODY> and </BODY></HTML>
-  std::vector<std::string> lines;
+  std::string body;                // goes between <HTML><BODY> and </BODY></HTML>
+  std::vector<std::string> lines;  // none: only the widths are checked
 };
 
-std::string Dashes(int n) {
-  return std::string(static_cast<std::size_t>(n), '-');
-}
-std::string Blanks(int n) {
-  return std::string(static_cast<std::size_t>(n), ' ');
+// `n` times the character `c` (readable: "-" is the rule's character).
+std::string Times(int n, char c) {
+  return std::string(static_cast<std::size_t>(n), c);
 }
 
 const std::vector<WidthCase>& RuleCases() {
   static const std::vector<WidthCase> cases{
-      {"a whole rule in a list item", "<UL><LI>a<HR WIDTH=100%></UL>",
-       {"  * a", Blanks(4) + Dashes(73)}},
-      {"a half rule in a list item", "<UL><LI>a<HR WIDTH=50%></UL>",
-       {"  * a", Blanks(21) + Dashes(36)}},
-      {"a whole rule in a nested list", "<UL><LI>a<UL><LI>b<HR WIDTH=100%></UL></UL>",
-       {"  * a", "      @ b", Blanks(8) + Dashes(69)}},
-      {"a whole rule in a definition", "<DL><DT>t<DD>d<HR WIDTH=100%></DL>",
-       {"t", "    d", Blanks(4) + Dashes(73)}},
-      {"a whole rule in a quotation", "<BLOCKQUOTE>q<HR WIDTH=100%></BLOCKQUOTE>",
-       {"    q", Blanks(4) + Dashes(69), "    "}},
-      {"a rule wider than the room in a list is cut", "<UL><LI>a<HR WIDTH=400%></UL>",
-       {"  * a", Blanks(4) + Dashes(73)}},
-      {"a whole rule at the margin", "<HR WIDTH=100%>", {Dashes(77)}},
+      {"a whole rule in a list item",
+       "<UL><LI>a<HR WIDTH=100%></UL>",
+       {"  * a", Times(4, ' ') + Times(73, '-')}},
+      {"a half rule in a list item",
+       "<UL><LI>a<HR WIDTH=50%></UL>",
+       {"  * a", Times(21, ' ') + Times(36, '-')}},
+      {"a whole rule in a nested list",
+       "<UL><LI>a<UL><LI>b<HR WIDTH=100%></UL></UL>",
+       {"  * a", "      @ b", Times(8, ' ') + Times(69, '-')}},
+      {"a whole rule in a definition",
+       "<DL><DT>t<DD>d<HR WIDTH=100%></DL>",
+       {"t", "    d", Times(4, ' ') + Times(73, '-')}},
+      {"a whole rule in a quotation",
+       "<BLOCKQUOTE>q<HR WIDTH=100%></BLOCKQUOTE>",
+       {"    q", Times(4, ' ') + Times(69, '-'), "    "}},
+      {"a rule wider than the room in a list is cut",
+       "<UL><LI>a<HR WIDTH=400%></UL>",
+       {"  * a", Times(4, ' ') + Times(73, '-')}},
+      {"a whole rule at the margin", "<HR WIDTH=100%>", {Times(77, '-')}},
       {"a whole rule in a list in a cell",
        "<TABLE BORDER><TR><TD><UL><LI>a<HR WIDTH=100%></UL></TD><TD>b</TD></TR></TABLE>",
        {}},
@@ -56,38 +60,43 @@ const std::vector<WidthCase>& RuleCases() {
   return cases;
 }
 
-std::string Letters(int n) {
-  return std::string(static_cast<std::size_t>(n), 'x');
-}
-
 // A raw bracket byte shows as a pair that is never split and takes its two columns.
 const std::vector<WidthCase>& PairCases() {
   static const std::vector<WidthCase> cases = [] {
     std::vector<WidthCase> list{
-        {"a pair after a line of one column less", Letters(77) + "\xAEy", {Letters(77), "<<y"}},
-        {"a closing pair likewise", Letters(77) + "\xAFy", {Letters(77), ">>y"}},
-        {"a pair that fills the line", Letters(76) + "\xAE" + "y", {Letters(76) + "<<", "y"}},
-        {"a pair before a closing tag", "<B>" + Letters(77) + "\xAE</B>y",
-         {"{c7}" + Letters(77) + "{c0}", "{c7}<<{c0}y"}},
-        {"a pair at the end of the document", Letters(77) + "\xAE", {Letters(77), "<<"}},
-        {"a pair after a word wraps at the blank", "ab " + Letters(74) + "\xAE",
-         {"ab ", Letters(74) + "<<"}},
-        {"a pair in preformatted text", "<PRE>" + Letters(77) + "\xAE</PRE>",
-         {Letters(77), "<<"}},
-        {"a pair in a list item", "<UL><LI>" + Letters(73) + "\xAE</UL>",
-         {"  * ", "    " + Letters(73), "    <<"}},
+        {"a pair after a line of one column less",
+         Times(77, 'x') + "\xAEy",
+         {Times(77, 'x'), "<<y"}},
+        {"a closing pair likewise", Times(77, 'x') + "\xAFy", {Times(77, 'x'), ">>y"}},
+        {"a pair that fills the line", Times(76, 'x') + "\xAE" + "y", {Times(76, 'x') + "<<", "y"}},
+        {"a pair before a closing tag",
+         "<B>" + Times(77, 'x') + "\xAE</B>y",
+         {"{c7}" + Times(77, 'x') + "{c0}", "{c7}<<{c0}y"}},
+        {"a pair at the end of the document", Times(77, 'x') + "\xAE", {Times(77, 'x'), "<<"}},
+        {"a pair after a word wraps at the blank",
+         "ab " + Times(74, 'x') + "\xAE",
+         {"ab ", Times(74, 'x') + "<<"}},
+        {"a pair in preformatted text",
+         "<PRE>" + Times(77, 'x') + "\xAE</PRE>",
+         {Times(77, 'x'), "<<"}},
+        {"a pair in a list item",
+         "<UL><LI>" + Times(73, 'x') + "\xAE</UL>",
+         {"  * ", "    " + Times(73, 'x'), "    <<"}},
         {"a cell measures a pair as two columns",
-         "<TABLE BORDER><TR><TD>ab\xAE</TD><TD>c</TD></TR></TABLE>", {}},
+         "<TABLE BORDER><TR><TD>ab\xAE</TD><TD>c</TD></TR></TABLE>",
+         {}},
     };
     // Pairs at every place around the margin: in the body, in preformatted text and in a
     // column narrowed by its neighbour.
     for (int n = 70; n <= 80; ++n) {
-      list.push_back({"pairs around the margin", Letters(n) + "\xAE\xAF" + Letters(3), {}});
+      list.push_back({"pairs around the margin", Times(n, 'x') + "\xAE\xAF" + Times(3, 'x'), {}});
       list.push_back({"pairs around the margin in preformatted text",
-                      "<PRE>" + Letters(n) + "\xAE\xAF" + Letters(3) + "</PRE>", {}});
+                      "<PRE>" + Times(n, 'x') + "\xAE\xAF" + Times(3, 'x') + "</PRE>",
+                      {}});
       list.push_back({"pairs around the margin of a cell",
-                      "<TABLE BORDER><TR><TD>" + Letters(n / 2) + "\xAE" + Letters(n) + "</TD><TD>" +
-                          Letters(60) + " " + Letters(n) + "\xAF\xAE" + "</TD></TR></TABLE>",
+                      "<TABLE BORDER><TR><TD>" + Times(n / 2, 'x') + "\xAE" + Times(n, 'x') +
+                          "</TD><TD>" + Times(60, 'x') + " " + Times(n, 'x') + "\xAF\xAE" +
+                          "</TD></TR></TABLE>",
                       {}});
     }
     return list;
@@ -100,20 +109,22 @@ const std::vector<WidthCase>& AltCases() {
   static const std::vector<WidthCase> cases = [] {
     std::vector<WidthCase> list{
         {"a long ALT text wraps at its blanks",
-         Letters(60) + " <IMG SRC=a.gif ALT=\"one two three four five\">after",
-         {Letters(60) + " # ONE TWO THREE ", "FOUR FIVE after"}},
+         Times(60, 'x') + " <IMG SRC=a.gif ALT=\"one two three four five\">after",
+         {Times(60, 'x') + " # ONE TWO THREE ", "FOUR FIVE after"}},
         {"an ALT word longer than a line is cut at the margin",
          "<IMG SRC=a.gif ALT=\"" + std::string(90, 'w') + "\">",
          {"# ", std::string(78, 'W'), std::string(12, 'W') + " "}},
-        {"an ALT text that ends at the margin", Letters(70) + "<IMG ALT=\"abcdef\">z",
-         {Letters(70) + "# ", "ABCDEF z"}},
+        {"an ALT text that ends at the margin",
+         Times(70, 'x') + "<IMG ALT=\"abcdef\">z",
+         {Times(70, 'x') + "# ", "ABCDEF z"}},
         {"an ALT text in a link wraps with its codes",
-         Letters(70) + "<A HREF=x.htm><IMG ALT=\"abc defghi\"></A>",
-         {Letters(70) + "{h1}# ABC {h0}{c0}", "{h1}DEFGHI {h0}{c0}"}},
-        {"an ALT text with a pair", Letters(72) + "<IMG ALT=\"ab\xAE\">",
-         {Letters(72) + "# ", "AB<< "}},
+         Times(70, 'x') + "<A HREF=x.htm><IMG ALT=\"abc defghi\"></A>",
+         {Times(70, 'x') + "{h1}# ABC {h0}{c0}", "{h1}DEFGHI {h0}{c0}"}},
+        {"an ALT text with a pair",
+         Times(72, 'x') + "<IMG ALT=\"ab\xAE\">",
+         {Times(72, 'x') + "# ", "AB<< "}},
         {"an ALT text in a narrow cell",
-         "<TABLE BORDER><TR><TD>" + Letters(40) + " " + Letters(40) +
+         "<TABLE BORDER><TR><TD>" + Times(40, 'x') + " " + Times(40, 'x') +
              "</TD><TD><IMG SRC=a.gif ALT=\"a long description of the picture\"></TD></TR>"
              "</TABLE>",
          {}},
@@ -121,10 +132,11 @@ const std::vector<WidthCase>& AltCases() {
     // ALT texts at every place around the margin, in the body and in a narrow column.
     for (int n = 60; n <= 78; n += 3) {
       list.push_back({"ALT texts around the margin",
-                      Letters(n) + "<IMG ALT=\"one twotwo three\">" + Letters(5), {}});
+                      Times(n, 'x') + "<IMG ALT=\"one twotwo three\">" + Times(5, 'x'),
+                      {}});
       list.push_back({"ALT texts in a cell",
-                      "<TABLE BORDER><TR><TD>" + Letters(n) + "</TD><TD>b<IMG ALT=\"" +
-                          Letters(n / 4) + " " + Letters(n / 3) + "\"></TD></TR></TABLE>",
+                      "<TABLE BORDER><TR><TD>" + Times(n, 'x') + "</TD><TD>b<IMG ALT=\"" +
+                          Times(n / 4, 'x') + " " + Times(n / 3, 'x') + "\"></TD></TR></TABLE>",
                       {}});
     }
     return list;
