@@ -17,8 +17,8 @@ namespace {
 
 // The entry for anchor `name` of the page on screen: "#" and the name replace the anchor of
 // the current target, if it has one.
-std::string AnchorTarget(const std::string& current, const std::string& name) {
-  return StripAnchor(current) + "#" + name;
+std::string AnchorTarget(Browser& b, const std::string& current, const std::string& name) {
+  return StripAnchor(b, current) + "#" + name;
 }
 
 // A new entry after the current one, the entries Ahead discarded.
@@ -63,7 +63,7 @@ void JumpToAnchor(Browser& b, const std::string& name) {
   PushAnchorEntry(b);
   // The new entry is the same page at another place: its title, and the anchor's line until
   // the user leaves it elsewhere.
-  h.historyFile[h.historyIndex] = AnchorTarget(current, name);
+  h.historyFile[h.historyIndex] = AnchorTarget(b, current, name);
   h.historyTitle[h.historyIndex] = title;
   page.topLine = page.anchorLine[found];
   int left = 1;

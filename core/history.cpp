@@ -96,8 +96,8 @@ void MoveInHistory(Browser& b, int& target) {
   HistoryState& h = b.history;
   if (!PageOnScreen(b) || target < 1 || target > h.historyCount) return;
   h.historyTarget = target;
-  const std::string next = StripAnchor(h.historyFile[target]);
-  if (StripAnchor(h.historyFile[h.historyIndex]) != next) {
+  const std::string next = StripAnchor(b, h.historyFile[target]);
+  if (StripAnchor(b, h.historyFile[h.historyIndex]) != next) {
     // The lookup's answer stays here: pageFile names the page on screen until another is
     // in, so that a history move that fails puts back the page that really was shown. So
     // does the temporary page the lookup found.

@@ -19,8 +19,9 @@ void NavigateTo(Browser& b, std::string& target);
 
 // Splits a target into path, anchor and parameters. "file:///C|/DOCS/A.HTM" loses its
 // prefix and becomes C:/DOCS/A.HTM; "file:///home/u/a.html" is a host path and becomes its
-// DOS form (both in the caller's target too). The parameters are what follows a blank after
-// the first "." of the path, unless the whole path names an existing file or directory.
+// DOS form (both in the caller's target too). The anchor follows the "#" that StripAnchor
+// cuts at. The parameters are what follows a blank after the first "." of the path, unless
+// the whole path names an existing file or directory.
 // path keeps its previous value when the target starts with "#".
 void SplitTarget(Browser& b, std::string& target, std::string& path, std::string& anchor,
                  std::string& params);
@@ -52,5 +53,6 @@ void FindShortName(Browser& b, const std::string& path, std::string& result);
 // the directory as it is).
 void ChangeToFileDir(Browser& b, const std::string& path);
 
-// The target without its "#" part.
-std::string StripAnchor(const std::string& target);
+// The target without its "#" part. A "#" that belongs to the name of an existing file or
+// directory ("a#b.txt", "C# Notes\a.htm") starts no anchor; SplitTarget reads it the same way.
+std::string StripAnchor(Browser& b, const std::string& target);

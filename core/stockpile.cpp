@@ -47,7 +47,8 @@ std::string Obstacle(Browser& b, const std::string& source, dos::ReadAccess& acc
     return source + " cannot be stockpiled: " + dos::ErrorText(error) + ".";
   if (!access.Shared()) return source + " cannot be stockpiled: other users may not read it.";
   StockpileFacts facts;
-  ReadStockpileIndex(b, [&](const StockpileRecord& record) { return facts.Count(record, source); });
+  ReadStockpileIndex(b,
+                     [&](const StockpileRecord& record) { return facts.Count(b, record, source); });
   if (facts.recorded) return Recorded(source);
   return facts.Full() ? kFull : "";
 }

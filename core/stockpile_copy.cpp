@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/browser.h"
+#include "core/navigate.h"
 #include "page/trailer.h"
-#include "platform/dos/dos_names.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ Added Register(Browser& b, int index, const std::string& source, const std::stri
                std::string& copy, dos::Error& error) {
   dos::FileTable& files = b.dos.Files();
   StockpileFacts facts;
-  ReadStockpileRecords(files, index,
-                       [&](const StockpileRecord& record) { return facts.Count(record, source); });
+  ReadStockpileRecords(
+      files, index, [&](const StockpileRecord& record) { return facts.Count(b, record, source); });
   if (facts.recorded) return Added::kRecorded;
   const Added added = PutCopyInPlace(b, facts, scratch, copy, error);
   if (added != Added::kCopied) return added;
@@ -43,9 +43,9 @@ Added Register(Browser& b, int index, const std::string& source, const std::stri
 
 }  // namespace
 
-bool StockpileFacts::Count(const StockpileRecord& record, const std::string& source) {
+bool StockpileFacts::Count(Browser& b, const StockpileRecord& record, const std::string& source) {
   highest = std::max(highest, CopyNumber(record));
-  if (dos::SameNameIgnoringCase(record.sourcePath, source)) recorded = true;
+  if (SameSource(b, record.sourcePath, source)) recorded = true;
   return true;
 }
 

@@ -14,13 +14,15 @@ struct Browser;
 
 // What an index says about adding a copy of a source: the highest copy number in it, and
 // whether a record for the source is there already (the first record for a path is the one
-// every lookup uses, so a second one would never be).
+// every lookup uses, so a second one would never be). A record is the source's when the
+// lookup would take it for the source (SameSource): a file whose name differs only in case
+// is another file.
 struct StockpileFacts {
   int highest = 0;
   bool recorded = false;
   bool Full() const { return highest >= kStockpileMaxCopies; }
   // Takes one record into account; always goes on to the next.
-  bool Count(const StockpileRecord& record, const std::string& source);
+  bool Count(Browser& b, const StockpileRecord& record, const std::string& source);
 };
 
 // The read access a stockpile copy of a source gets: the source's own for the group and

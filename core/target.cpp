@@ -1,7 +1,7 @@
 // Taking a target apart: its path, anchor and parameters, and the directory it lies in.
 
-#include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "core/browser.h"
 #include "core/navigate.h"
@@ -25,6 +25,25 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+bool Exists(Browser& b, const std::string& path) {
+  return b.dos.GetAttributes(TrimBlanks(path)) != -1;
+}
+
+// Where the "#" of a target's anchor is, npos when it has none. A "#" may belong to a name
+// ("a#b.txt", "C# Notes"): it starts an anchor only when what stands before it is not
+// already the whole target. A target that names an existing file or directory has no
+// anchor; otherwise the anchor follows the last "#" whose part before it exists, else the
+// first "#". A "#" in front always starts one: it is a place in the page on screen.
+std::size_t AnchorMark(const std::string& target,
+                       const std::function<bool(const std::string&)>& exists) {
+  const std::size_t first = target.find('#');
+  if (first == std::string::npos || first == 0) return first;
+  if (exists(target)) return std::string::npos;
+  for (std::size_t hash = target.rfind('#'); hash > first; hash = target.rfind('#', hash - 1))
+    if (exists(target.substr(0, hash))) return hash;
+  return first;
+}
+
 // What follows "///" in a file URL: a drive ("C|/DOCS" or "C:/DOCS") or a host path
 // ("home/u/a.html" stands for /home/u/a.html), which becomes its DOS form.
 std::string FromFileUrl(Browser& b, std::string rest) {
@@ -33,15 +52,17 @@ std::string FromFileUrl(Browser& b, std::string rest) {
     return rest;
   }
   const std::string host = "/" + rest;
-  const std::size_t hash = host.find('#');
+  const std::size_t hash =
+      AnchorMark(host, [&](const std::string& part) { return Exists(b, b.dos.TypedPath(part)); });
   if (hash == std::string::npos) return b.dos.TypedPath(host);
   return b.dos.TypedPath(host.substr(0, hash)) + host.substr(hash);
 }
 
-// Where the "#" of a target's anchor is, npos when it has none. A listing has no anchors: a
-// "#" in a listing request belongs to a directory's name ("C# Notes").
-std::size_t AnchorMark(const std::string& target) {
-  return IsListingRequest(target) ? std::string::npos : target.find('#');
+// The same for a DOS target. A listing has no anchors: a "#" in a listing request belongs
+// to a directory's name.
+std::size_t AnchorMark(Browser& b, const std::string& target) {
+  if (IsListingRequest(target)) return std::string::npos;
+  return AnchorMark(target, [&](const std::string& part) { return Exists(b, part); });
 }
 
 }  // namespace
@@ -50,7 +71,7 @@ void SplitTarget(Browser& b, std::string& target, std::string& path, std::string
                  std::string& params) {
   const std::size_t slashes = target.find("///");
   if (slashes != std::string::npos) target = FromFileUrl(b, target.substr(slashes + 3));
-  const std::size_t hash = AnchorMark(target);
+  const std::size_t hash = AnchorMark(b, target);
   if (hash == std::string::npos) {
     path = target;
     anchor.clear();
@@ -72,14 +93,14 @@ void SplitTarget(Browser& b, std::string& target, std::string& path, std::string
   path.resize(blank);
 }
 
-std::string StripAnchor(const std::string& target) {
-  return target.substr(0, AnchorMark(target));
+std::string StripAnchor(Browser& b, const std::string& target) {
+  return target.substr(0, AnchorMark(b, target));
 }
 
 void ChangeToFileDir(Browser& b, const std::string& path) {
   if (path.size() >= 2 && path[1] == ':' && dos::FoldByte(path[0]) != b.dos.CurrentDrive())
     b.dos.ChangeDrive(path[0]);
-  const std::size_t end = std::min(path.find('#'), path.size());
+  const std::size_t end = StripAnchor(b, path).size();
   for (std::size_t i = end; i-- > 0;) {
     if (IsSeparator(path[i])) {
       // The separator of a root ("C:\", or "\" alone) stays: it is the root's own name.

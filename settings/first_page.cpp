@@ -15,7 +15,7 @@ void ShowMessage(Browser& b, const std::string& text) {
 // "#" and an anchor, or a directory that holds a default page (shown by that page, as a
 // link to the directory shows it). The search lists files only, so it calls them missing.
 bool NamesAPage(Browser& b, const std::string& target) {
-  const std::string path = StripAnchor(target);
+  const std::string path = StripAnchor(b, target);
   if (path.empty()) return false;
   if (path != target && SearchForFile(b, path) == FileSearch::Found) return true;
   std::string defaultPage;

@@ -20,9 +20,9 @@ std::size_t LastComponent(const std::string& path) {
 
 }  // namespace
 
-std::string ProposedPrintName(const std::string& target) {
+std::string ProposedPrintName(Browser& b, const std::string& target) {
   if (IsListingRequest(target)) return Joined(target.substr(1), "LISTING.DOC");
-  const std::string source = StripAnchor(target);
+  const std::string source = StripAnchor(b, target);
   const std::size_t name = LastComponent(source);
   const std::size_t dot = source.rfind('.');
   // A dot that begins the name (".profile") starts no extension.

@@ -90,5 +90,5 @@ void PrintToPrinter(Browser& b) {
 
 void PrintToFile(Browser& b) {
   if (!RequirePage(b)) return;
-  PrintPage(b, kPrintToFile, ProposedPrintName(CurrentTarget(b)));
+  PrintPage(b, kPrintToFile, ProposedPrintName(b, CurrentTarget(b)));
 }

@@ -10,8 +10,8 @@ struct Browser;
 
 // The "Bookmark this page" command: the page on screen becomes the last item of the Pages
 // menu, captioned with its title (control characters as blanks, more than 40 characters
-// shortened to 40 and "...", an "&" shown as itself), and the user's configuration is saved. A save that fails keeps
-// the bookmark for this run.
+// shortened to 40 and "...", an "&" shown as itself), and the user's configuration is saved. A save
+// that fails keeps the bookmark for this run.
 void AddBookmark(Browser& b);
 
 // The "History" command: the titles of the history's pages in the selection window, the page
@@ -38,10 +38,10 @@ inline constexpr int kPrintToFile = 2;
 void PrintPage(Browser& b, int mode, const std::string& defaultName);
 
 // The file name Print to File proposes for a page: a listing's directory + "\LISTING.DOC";
-// else the target without its "#" part, the extension of its last component replaced by
-// ".DOC" (appended when it has none), and ".DOC" appended once more when that would name the
-// source itself.
-std::string ProposedPrintName(const std::string& target);
+// else the target without its "#" part (as StripAnchor reads it), the extension of its last
+// component replaced by ".DOC" (appended when it has none), and ".DOC" appended once more
+// when that would name the source itself.
+std::string ProposedPrintName(Browser& b, const std::string& target);
 
 // The menu commands "Print to LPT1" and "Print to File ...".
 void PrintToPrinter(Browser& b);

@@ -23,7 +23,7 @@ constexpr int kLinksWithoutQuestion = 20;
 // root-relative "/x.htm" on the page's drive).
 std::string ContentsTarget(Browser& b, const std::string& target) {
   const std::string& page = CurrentTarget(b);
-  if (!target.empty() && target[0] == '#') return StripAnchor(page) + target;
+  if (!target.empty() && target[0] == '#') return StripAnchor(b, page) + target;
   if (IsListingRequest(page) || IsListingRequest(target)) return target;
   return MakeAbsolutePath(b, target);
 }

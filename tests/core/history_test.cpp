@@ -123,6 +123,58 @@ TEST(MoveInHistory, AListingComesBackFromItsPageFileWithItsDirectoryCurrent) {
   EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.2");
 }
 
+// A "#" in the names of a folder and of a file: the listing's link opens the file, an anchor
+// of its page is found, and the history brings each entry back from its page file.
+TEST(MoveInHistory, NamesHoldingAHashOpenFromTheirListingAndComeBack) {
+  Navigator n;
+  std::vector<std::string> body = {"<A NAME=\"part\">Part</A>"};
+  for (int i = 1; i <= 60; ++i) body.insert(body.begin(), "Line " + std::to_string(i));
+  n.t.dir.Write("C# Notes/a#b.htm", Navigator::Html("Hash page", body));
+  n.Page("C# Notes/x.htm", "Page X");
+  n.Go(
+      "\xB5"
+      "D:\\C# Notes");
+  const PageState& page = n.t->page;
+  int link = 0;
+  for (int i = 1; i <= page.hrefCount; ++i)
+    if (std::string(page.hrefTarget[i]) == "D:\\C# Notes\\a#b.htm") link = i;
+  ASSERT_NE(link, 0);
+  FollowLink(*n.t, link);
+  const HistoryState& h = n.t->history;
+  ASSERT_EQ(h.historyCount, 2);
+  EXPECT_EQ(h.historyFile[2], "D:\\C# Notes\\a#b.htm");
+  EXPECT_EQ(n.t->frmDUZMain->caption, "Hash page");
+  EXPECT_EQ(n.t->dos.CurrentDirectory(), "D:\\C# Notes");
+  JumpToAnchor(*n.t, "part");
+  EXPECT_EQ(h.historyFile[3], "D:\\C# Notes\\a#b.htm#part");
+  const int anchorLine = page.topLine;
+  EXPECT_GT(anchorLine, 1);
+  n.Go("x.htm");
+  EXPECT_EQ(n.t->frmDUZMain->caption, "Page X");
+
+  const struct {
+    int index;
+    std::string caption, pageFile;
+    int top;
+  } steps[] = {{3, "Hash page", "D:\\TEMP\\qv$ABC.2", anchorLine},
+               {2, "Hash page", "D:\\TEMP\\qv$ABC.2", 1},
+               {1, "Listing of D:\\C# Notes", "D:\\TEMP\\qv$ABC.1", 1}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.index);
+    GoBack(*n.t);
+    n.t.Run();
+    EXPECT_EQ(h.historyIndex, step.index);
+    EXPECT_EQ(n.t->frmDUZMain->caption, step.caption);
+    EXPECT_EQ(page.pageFile, step.pageFile);
+    EXPECT_EQ(page.topLine, step.top);
+    EXPECT_EQ(n.t->dos.CurrentDirectory(), "D:\\C# Notes");
+  }
+  GoAhead(*n.t);
+  EXPECT_EQ(n.t->frmDUZMain->caption, "Hash page");
+  EXPECT_EQ(n.t->tempPages.tempPageCount, 3);  // nothing was converted twice
+  EXPECT_FALSE(n.t.terminal.Saw("does not exist"));
+}
+
 TEST(MoveInHistory, AThousandEntries) {
   Navigator n;
   std::vector<std::string> body;

@@ -99,7 +99,7 @@ TEST(NavigateTo, EveryKindOfTargetReachesItsPage) {
     EXPECT_EQ(h.historyTitle[1], c.title);
     EXPECT_EQ(n.t->page.pageTitle, c.title);
     EXPECT_EQ(n.t->dos.CurrentDirectory(), c.directory);
-    EXPECT_EQ(n.t->tempPages.tempPageSource[1], StripAnchor(c.entry));
+    EXPECT_EQ(n.t->tempPages.tempPageSource[1], StripAnchor(*n.t, c.entry));
     EXPECT_EQ(n.t->page.pageFile, "D:\\TEMP\\qv$ABC.1");
     EXPECT_TRUE(n.t->dos.Files().IsOpen(1));
     const PageState& page = n.t->page;

@@ -145,6 +145,37 @@ TEST(StockpileStep, ACopyMadeMeanwhileByAnotherUserIsNotRecordedTwice) {
   EXPECT_EQ(site.PermFiles(), (std::vector<std::string>{"QVPF.LST", "qvpf.1"}));
 }
 
+// a.htm and A.HTM are two files here: a record of one says nothing of the other, which is
+// copied and recorded under its own name, and each is shown from its own copy.
+TEST(StockpileStep, AFileWhoseNameDiffersOnlyInCaseIsNotTakenForOneRecordedAlready) {
+  Installation site;
+  site.Page("a.htm", "Page A");
+  site.Page("A.HTM", "Upper A");
+  User first(site, "ABC", 0);
+  first.Go("a.htm");
+  first.t->frmDUZMain->mnuFPerm->checked = true;
+  first.Leave();
+  User second(site, "XYZ", 0);
+  second.Go("A.HTM");
+  EXPECT_EQ(second.PageFile(), "D:\\TEMP\\qv$XYZ.1");
+  second.t->frmDUZMain->mnuFPerm->checked = true;
+  second.t.terminal.Char(forms::kAsciiEnter);  // answers a message, if one were shown
+  second.Leave();
+  EXPECT_FALSE(second.t.terminal.Saw("is in the stockpile already"));
+  EXPECT_EQ(second.PageFile(), "D:\\PERM\\qvpf.2");
+  const std::vector<StockpileRecord> records = site.Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].sourcePath, "D:\\a.htm");
+  EXPECT_EQ(records[1].sourcePath, "D:\\A.HTM");
+  User third(site, "DEF", 0);
+  for (const auto& [target, copy, title] :
+       {std::tuple{"a.htm", "qvpf.1", "Page A"}, std::tuple{"A.HTM", "qvpf.2", "Upper A"}}) {
+    third.Go(target);
+    EXPECT_EQ(third.PageFile(), std::string("D:\\PERM\\") + copy);
+    EXPECT_EQ(third.t->page.pageTitle, title);
+  }
+}
+
 // --- What stands in the way of a copy ---
 
 TEST(StockpileStep, WhatCannotBeStockpiledIsPassedOverByTheModesAndExplainedByCtrlP) {

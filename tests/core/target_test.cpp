@@ -13,6 +13,8 @@ namespace {
 TEST(SplitTarget, PathAnchorAndParameters) {
   Navigator n;
   n.t.dir.Write("notes.v2 final.txt", "x");
+  n.t.dir.Write("a#b.txt", "x");
+  n.t.dir.Write("C# Notes/x.htm", "x");
   std::filesystem::create_directories(n.t.dir.Path() / "my.dir name");
   const std::string host = n.t.dir.Str();
   const std::string listing(1, '\xB5');
@@ -44,6 +46,16 @@ TEST(SplitTarget, PathAnchorAndParameters) {
       {listing + "D:\\my.dir name", listing + "D:\\my.dir name", listing + "D:\\my.dir name", "",
        ""},
       {listing + "D:\\C# Notes", listing + "D:\\C# Notes", listing + "D:\\C# Notes", "", ""},
+      // A "#" is part of a name that exists; the anchor begins after the name.
+      {"a#b.txt", "a#b.txt", "a#b.txt", "", ""},
+      {"a#b.txt#top", "a#b.txt#top", "a#b.txt", "top", ""},
+      {"D:\\C# Notes\\x.htm", "D:\\C# Notes\\x.htm", "D:\\C# Notes\\x.htm", "", ""},
+      {"C# Notes\\x.htm#a#b", "C# Notes\\x.htm#a#b", "C# Notes\\x.htm", "a#b", ""},
+      {"C# Notes", "C# Notes", "C# Notes", "", ""},
+      {"file://" + host + "/C# Notes/x.htm#top", "D:\\C# Notes\\x.htm#top", "D:\\C# Notes\\x.htm",
+       "top", ""},
+      // Nothing before any "#" exists: the first one starts the anchor.
+      {"missing#b.txt#top", "missing#b.txt#top", "missing", "b.txt#top", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -65,15 +77,37 @@ TEST(SplitTarget, AnAnchorAloneKeepsThePathThatWasThere) {
 }
 
 TEST(StripAnchor, TheFilePartOfATarget) {
-  EXPECT_EQ(StripAnchor("C:\\A.HTM#Part2"), "C:\\A.HTM");
-  EXPECT_EQ(StripAnchor("C:\\A.HTM"), "C:\\A.HTM");
-  EXPECT_EQ(StripAnchor("#Part2"), "");
-  EXPECT_EQ(StripAnchor("A#B#C"), "A");
-  // A listing has no anchors: its "#" is part of a directory's name.
-  EXPECT_EQ(StripAnchor("\xB5"
-                        "D:\\C# Notes"),
-            "\xB5"
-            "D:\\C# Notes");
+  Navigator n;
+  n.t.dir.Write("a#b.txt", "x");
+  n.t.dir.Write("a#b#c.txt", "x");
+  n.t.dir.Write("C# Notes/x.htm", "x");
+  n.t.dir.Write("#x", "x");
+  const std::pair<std::string, std::string> cases[] = {
+      {"C:\\A.HTM#Part2", "C:\\A.HTM"},
+      {"C:\\A.HTM", "C:\\A.HTM"},
+      {"#Part2", ""},
+      {"A#B#C", "A"},
+      // A listing has no anchors: its "#" is part of a directory's name.
+      {"\xB5"
+       "D:\\C# Notes",
+       "\xB5"
+       "D:\\C# Notes"},
+      // The whole target names a file or a directory: no anchor.
+      {"D:\\a#b.txt", "D:\\a#b.txt"},
+      {"a#b.txt", "a#b.txt"},
+      {"D:\\C# Notes\\x.htm", "D:\\C# Notes\\x.htm"},
+      {"D:\\C# Notes", "D:\\C# Notes"},
+      {"D:\\A#B.TXT", "D:\\A#B.TXT"},  // found as DOS finds names, ignoring case
+      // Else the anchor follows the last "#" whose part before it exists.
+      {"D:\\a#b.txt#top", "D:\\a#b.txt"},
+      {"D:\\a#b#c.txt#x#y", "D:\\a#b#c.txt"},
+      {"D:\\C# Notes\\x.htm#top", "D:\\C# Notes\\x.htm"},
+      {"D:\\C# Notes\\missing.htm#top", "D:\\C"},
+      // A "#" in front is a place in the page on screen, whatever the directory holds.
+      {"#x", ""},
+  };
+  for (const auto& [target, stripped] : cases)
+    EXPECT_EQ(StripAnchor(*n.t, target), stripped) << target;
 }
 
 TEST(ChangeToFileDir, TheDirectoryOfAFileBecomesCurrent) {
@@ -84,6 +118,8 @@ TEST(ChangeToFileDir, TheDirectoryOfAFileBecomesCurrent) {
   const Case cases[] = {
       {"D:\\docs\\old\\a.htm", "D:\\docs\\old"},
       {"D:/docs/a.htm#x/y", "D:\\docs"},
+      {"D:\\C# Notes\\a.htm", "D:\\C# Notes"},
+      {"D:\\C# Notes\\a.htm#x\\y", "D:\\C# Notes"},
       {"D:\\a.htm", "D:\\"},
       {"D:a.htm", "D:\\"},
       {"D:\\docs\\..\\a.htm", "D:\\"},
@@ -94,6 +130,7 @@ TEST(ChangeToFileDir, TheDirectoryOfAFileBecomesCurrent) {
     SCOPED_TRACE(c.path);
     Navigator n;
     std::filesystem::create_directories(n.t.dir.Path() / "docs" / "old");
+    n.t.dir.Write("C# Notes/a.htm", "x");
     ASSERT_EQ(n.t->dos.ChangeDirectory("D:\\docs"), dos::Error::None);
     ChangeToFileDir(*n.t, c.path);
     EXPECT_EQ(n.t->dos.CurrentDirectory(), c.current);

@@ -19,6 +19,9 @@ using forms::kAsciiEnter;
 using testing_support::ReadFileBytes;
 
 TEST(ProposedPrintName, TheExtensionOfTheLastComponentBecomesDoc) {
+  CommandBrowser b;
+  b.dir.Write("C# Notes/report.htm", "x");
+  b.dir.Write("a#b.txt", "x");
   const std::pair<const char*, const char*> cases[] = {
       {"C:\\DOCS\\INDEX.HTM", "C:\\DOCS\\INDEX.DOC"},
       {"C:\\DOCS\\README.TXT#PART2", "C:\\DOCS\\README.DOC"},
@@ -34,6 +37,11 @@ TEST(ProposedPrintName, TheExtensionOfTheLastComponentBecomesDoc) {
       // The source itself is never proposed: a user answering Yes would lose it.
       {"C:\\DOCS\\REPORT.DOC", "C:\\DOCS\\REPORT.DOC.DOC"},
       {"C:\\DOCS\\report.doc#top", "C:\\DOCS\\report.DOC.DOC"},
+      // A "#" in the name of an existing file or directory starts no anchor.
+      {"D:\\C# Notes\\report.htm", "D:\\C# Notes\\report.DOC"},
+      {"D:\\C# Notes\\report.htm#top", "D:\\C# Notes\\report.DOC"},
+      {"D:\\a#b.txt", "D:\\a#b.DOC"},
+      {"D:\\a#b.txt#top", "D:\\a#b.DOC"},
       // A listing: the listed directory.
       {"\xB5"
        "C:\\DOCS",
@@ -43,7 +51,7 @@ TEST(ProposedPrintName, TheExtensionOfTheLastComponentBecomesDoc) {
        "C:\\LISTING.DOC"},
   };
   for (const auto& [target, proposed] : cases)
-    EXPECT_EQ(ProposedPrintName(target), proposed) << target;
+    EXPECT_EQ(ProposedPrintName(*b, target), proposed) << target;
 }
 
 // Headings, links, a line longer than an output line, page text that looks like the end
