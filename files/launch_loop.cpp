@@ -51,6 +51,11 @@ void JoinLaunchLoop(Browser& b) {
                           ". Close it first, or start this one with other initials (/u=...).",
                       forms::kOkOnly, "");
       EndProgram(b, kFailureExitCode);
+    case host::LoopLock::Result::kOtherAccount:
+      b.forms->MsgBox("The initials " + storage.userInitials + " are another account's in " +
+                          storage.tempDir + ". Start Quorvane with other initials (/u=...).",
+                      forms::kOkOnly, "");
+      EndProgram(b, kFailureExitCode);
     case host::LoopLock::Result::kFailed:
       if (storage.launchMode != -99)
         GoOnWithoutLoop(b, cp437::FromUtf8(path) + " cannot be locked: " + dos::ErrorText(error));

@@ -43,6 +43,13 @@ int LockWhole(int fd) {
   return result == 0 ? 0 : errno;
 }
 
+// Whether an open refused with `failure` met a file of another account: the initials are
+// then that account's, held or not, and its files of the loop are closed to this one.
+bool OtherAccountsFile(int failure, const std::string& path) {
+  struct stat named {};
+  return failure == EACCES && lstat(path.c_str(), &named) == 0 && named.st_uid != geteuid();
+}
+
 }  // namespace
 
 LoopLock::Result LoopLock::Take(const std::string& path, int inherited,
@@ -64,6 +71,7 @@ LoopLock::Result LoopLock::Take(const std::string& path, int inherited,
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) fd = BelowTen(fd);
     if (fd < 0) {
+      if (OtherAccountsFile(errno, path)) return Result::kOtherAccount;
       error = dos::ErrorFromErrno(errno);
       return Result::kFailed;
     }

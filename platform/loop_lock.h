@@ -13,13 +13,14 @@ namespace host {
 
 class LoopLock {
  public:
-  enum class Result { kTaken, kHeldElsewhere, kFailed };
+  enum class Result { kTaken, kHeldElsewhere, kOtherAccount, kFailed };
 
   // Takes the lock on the host file `path` (made with mode 0600 when missing, never
   // through a symbolic link). An `inherited` descriptor (-1 for none) is used when it is
   // open on that very file: it then shares the lock its holder took, or takes it afresh.
   // The descriptor is below 10, so a shell script can name it in a redirection, and it is
-  // closed on exec until KeepAcrossExec says otherwise. On kFailed `error` says why.
+  // closed on exec until KeepAcrossExec says otherwise. kOtherAccount: the file is another
+  // account's, which this one may not open. On kFailed `error` says why.
   static Result Take(const std::string& path, int inherited, std::unique_ptr<LoopLock>& lock,
                      dos::Error& error);
 

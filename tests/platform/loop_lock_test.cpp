@@ -84,6 +84,32 @@ TEST(LoopLock, APlantedSymbolicLinkIsNoLockFile) {
   EXPECT_NE(error, dos::Error::None);
 }
 
+// Another account that starts with the same initials meets a lock file it may not open:
+// the initials are the first account's, whether its run holds the lock or has ended.
+TEST(LoopLock, AnotherAccountsLockFileIsNotTheirs) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to run a child as another account";
+  TempDir dir;
+  std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  const std::string path = (dir.Path() / "QV0ABC.LCK").string();
+  std::unique_ptr<LoopLock> holder;
+  ASSERT_EQ(TakeLock(path, holder), LoopLock::Result::kTaken);
+  for (bool held : {true, false}) {
+    if (!held) holder.reset();
+    const pid_t child = fork();
+    if (child == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(100);
+      std::unique_ptr<LoopLock> other;
+      _exit(static_cast<int>(TakeLock(path, other)));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(LoopLock::Result::kOtherAccount))
+        << "held " << held;
+  }
+}
+
 // The plain start hands the descriptor over by exec: the new program holds the lock after
 // the starter's own copy is gone, and only until it ends. Without KeepAcrossExec the lock
 // stays behind.
