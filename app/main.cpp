@@ -14,6 +14,7 @@
 #include "platform/host.h"
 #include "platform/process.h"
 #include "platform/terminal/curses_terminal.h"
+#include "settings/qvstart.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ int RunBrowser(const BrowserEnvironment& environment) {
     b.forms->Run();
   } catch (const ProgramExit& exit) {
     return exit.code;
+  } catch (const forms::InputEnded&) {
+    // The terminal went away while a window waited for an answer.
   }
-  return 0;
+  return EndWithoutTerminal(b);
 }
 
 }  // namespace

@@ -21,3 +21,8 @@ void EndProgram(Browser& b, int exitCode) {
   }
   throw ProgramExit{exitCode};
 }
+
+int EndWithoutTerminal(Browser& b) {
+  if (!b.storage.userInitials.empty() && !b.storage.tempDir.empty()) RemoveLaunchFiles(b);
+  return kFailureExitCode;
+}

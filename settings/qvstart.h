@@ -43,6 +43,11 @@ void RemoveLaunchFiles(Browser& b);
 [[noreturn]] void EndProgram(Browser& b, int exitCode = 0);
 inline constexpr int kFailureExitCode = 1;
 
+// The end when the terminal has gone (its input ended) without an Exit command: this run's
+// temporary files go as at any end, once the user and the temporary directory are known.
+// Returns kFailureExitCode, the program's exit code.
+int EndWithoutTerminal(Browser& b);
+
 // Reads the user's settings, bookmarks and applications, then replaces startArg by the
 // first page to show (unless it is "[", the return from a launched application, which the
 // caller restores). Ends the program when no first page can be chosen.

@@ -96,3 +96,24 @@ TEST(RemoveLaunchFiles, NothingToRemoveIsFine) {
 }
 
 }  // namespace
+
+// The terminal went away without an Exit command: this run's page files go, but only once
+// the user and the temporary directory are known (before the login "\qv$.*" would name the
+// root of the current drive).
+TEST(EndWithoutTerminal, RemovesTheUsersFilesOnceTheyAreKnown) {
+  struct Case {
+    const char* initials;
+    const char* tempDir;
+    bool removed;
+  } cases[] = {{"AB", "tmp", true}, {"", "tmp", false}, {"AB", "", false}};
+  for (const Case& c : cases) {
+    SettingsBrowser t;
+    t.dir.Write("tmp/qv$AB.1", "x");
+    t.dir.Write("qv$.1", "x");
+    t.b->storage.userInitials = c.initials;
+    t.b->storage.tempDir = *c.tempDir ? t.Dos(c.tempDir) : "";
+    EXPECT_EQ(EndWithoutTerminal(*t.b), kFailureExitCode);
+    EXPECT_EQ(std::filesystem::exists(t.dir.Path() / "tmp/qv$AB.1"), !c.removed) << c.initials;
+    EXPECT_TRUE(std::filesystem::exists(t.dir.Path() / "qv$.1"));
+  }
+}
