@@ -53,6 +53,13 @@ std::size_t NextBracket(std::string_view text, std::size_t from) {
 
 }  // namespace
 
+int PageTextWidth(std::string_view text) {
+  int width = static_cast<int>(text.size());
+  for (const char c : text)
+    if (c == kCodeStart || c == kCodeEnd) ++width;
+  return width;
+}
+
 int AppendPageText(std::string& line, std::string_view text) {
   // Most references stand for one character.
   if (text.size() == 1 && text[0] != kCodeStart && text[0] != kCodeEnd) {

@@ -28,3 +28,6 @@ int RoundHalfEven(double value);
 // become "<<" and ">>", so that text can never pass for a code. Returns the visible length
 // appended.
 int AppendPageText(std::string& line, std::string_view text);
+
+// The columns that AppendPageText would give `text`.
+int PageTextWidth(std::string_view text);

@@ -203,12 +203,13 @@ bool CutInRun(Scanner& sc, std::size_t next) {
   return true;
 }
 
-// A code bracket shows as two characters that are never split: where the line has one
-// column left, it wraps before the pair as it would after a full line. The word carried to
-// a list item's later lines, which are narrower, may still leave no room: it is cut again.
-void MakeRoomForPair(Scanner& sc, std::size_t at) {
+// Text of several columns that is never split (a code bracket shown as a pair, a reference
+// such as "(c)"): where the line has too few columns left, it wraps before the text as it
+// would after a full line. The word carried to a list item's later lines, which are
+// narrower, may still leave no room: it is cut again.
+void MakeRoomFor(Scanner& sc, std::size_t at, int columns) {
   ParserState& s = sc.s;
-  while (s.lineLength != 0 && s.lineLength + 2 > AvailableWidth(s)) {
+  while (s.lineLength != 0 && s.lineLength + columns > AvailableWidth(s)) {
     const bool runWasPending = sc.runStart != kNoRun;
     if (CutInRun(sc, at)) continue;
     CopyRun(sc, at);
@@ -225,7 +226,7 @@ void AppendTagText(Scanner& sc, std::string_view text) {
     if (s.lineLength >= AvailableWidth(s)) CutLine(sc, false, sc.runStart);
     // White space at the start of a line disappears.
     if (c == ' ' && s.lineLength == 0) continue;
-    if (c == kCodeStart || c == kCodeEnd) MakeRoomForPair(sc, sc.runStart);
+    if (c == kCodeStart || c == kCodeEnd) MakeRoomFor(sc, sc.runStart, 2);
     s.lineLength += AppendPageText(s.line, std::string_view(&c, 1));
   }
 }
@@ -296,6 +297,8 @@ Step TakeReference(Scanner& sc, std::size_t at, std::size_t& last) {
       DecodeReference(std::string_view(text).substr(at, end - at + 1), byte);
   if (!decoded) return Step::kNext;
   ParserState& s = sc.s;
+  const int columns = PageTextWidth(*decoded);
+  if (columns > 1) MakeRoomFor(sc, at, columns);
   CopyRun(sc, at);
   s.lineLength += AppendPageText(s.line, *decoded);
   s.whiteSpace = false;
@@ -479,7 +482,7 @@ std::size_t ScanText(Scanner& sc) {
           break;
         }
         case kBracket:
-          MakeRoomForPair(sc, pos);
+          MakeRoomFor(sc, pos, 2);
           CopyRun(sc, pos);
           s.lineLength += AppendPageText(s.line, std::string_view(text).substr(pos, 1));
           s.whiteSpace = false;

@@ -1,5 +1,6 @@
 // Lines that must keep within their room: a rule in an indented block, a code bracket shown
-// as two characters at the margin, an image's ALT text in a narrow cell. Each document is
+// as two characters and a reference of several at the margin, an image's ALT text in a
+// narrow cell. Each document is
 // converted whole and in small chunks; every line keeps within the page width, and every
 // line of a table is as wide as its borders.
 
@@ -104,6 +105,37 @@ const std::vector<WidthCase>& PairCases() {
   return cases;
 }
 
+// A reference that stands for several characters ("&copy;" for "(c)") is never split.
+const std::vector<WidthCase>& ReferenceCases() {
+  static const std::vector<WidthCase> cases = [] {
+    std::vector<WidthCase> list{
+        {"a reference after a line of one column less",
+         Times(77, 'x') + "&copy;y",
+         {Times(77, 'x'), "(c)y"}},
+        {"a reference that fills the line", Times(75, 'x') + "&reg;y", {Times(75, 'x') + "(R)", "y"}},
+        {"a reference after a word wraps at the blank",
+         "ab " + Times(74, 'x') + "&copy;",
+         {"ab ", Times(74, 'x') + "(c)"}},
+        {"a reference in preformatted text",
+         "<PRE>" + Times(76, 'x') + "&copy;</PRE>",
+         {Times(76, 'x'), "(c)"}},
+    };
+    for (int n = 70; n <= 80; ++n) {
+      list.push_back({"references around the margin", Times(n, 'x') + "&copy;" + Times(3, 'x'), {}});
+      list.push_back({"references around the margin in preformatted text",
+                      "<PRE>" + Times(n, 'x') + "&reg;" + Times(3, 'x') + "</PRE>",
+                      {}});
+      list.push_back({"references around the margin of a cell",
+                      "<TABLE BORDER><TR><TD>" + Times(n / 2, 'x') + "&copy;" + Times(n, 'x') +
+                          "</TD><TD>" + Times(60, 'x') + " " + Times(n, 'x') + "&reg;" +
+                          "</TD></TR></TABLE>",
+                      {}});
+    }
+    return list;
+  }();
+  return cases;
+}
+
 // An image's ALT text wraps as the same words in the source would.
 const std::vector<WidthCase>& AltCases() {
   static const std::vector<WidthCase> cases = [] {
@@ -194,6 +226,10 @@ TEST(LineWidths, RuleSharesAreOfTheRoomTheLineHas) {
 
 TEST(LineWidths, CodeBracketPairsTakeTwoColumns) {
   ExpectCases(PairCases());
+}
+
+TEST(LineWidths, ReferencesOfSeveralCharactersAreNeverSplit) {
+  ExpectCases(ReferenceCases());
 }
 
 TEST(LineWidths, AltTextsWrapAsWords) {
