@@ -130,7 +130,9 @@ TEST_F(FileTableTest, BinaryReadsIntoTheCallersMemory) {
   dir_.Write("big.bin", bytes);
   for (bool readsAhead : {false, true}) {
     ASSERT_EQ(files_.Open(1, Path("big.bin"), OpenMode::BinaryRead), Error::None);
-    if (readsAhead) ASSERT_EQ(files_.ReadAhead(1), Error::None);
+    if (readsAhead) {
+      ASSERT_EQ(files_.ReadAhead(1), Error::None);
+    }
     std::string piece;
     ASSERT_EQ(files_.Read(1, 10, piece), Error::None);  // the buffer now holds what follows
     std::vector<char> into(200000);

@@ -90,23 +90,17 @@ TEST(LoopLock, AnotherAccountsLockFileIsNotTheirs) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root, to run a child as another account";
   TempDir dir;
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+  // The lock file stays root's: the other account is given only an empty folder.
+  std::filesystem::create_directory(dir.Path() / "other");
   const std::string path = (dir.Path() / "QV0ABC.LCK").string();
   std::unique_ptr<LoopLock> holder;
   ASSERT_EQ(TakeLock(path, holder), LoopLock::Result::kTaken);
   for (bool held : {true, false}) {
     if (!held) holder.reset();
-    const pid_t child = fork();
-    if (child == 0) {
-      constexpr uid_t kNobody = 65534;
-      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(100);
+    testing_support::RunAsUnprivilegedUser(dir.Path() / "other", [&] {
       std::unique_ptr<LoopLock> other;
-      _exit(static_cast<int>(TakeLock(path, other)));
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(LoopLock::Result::kOtherAccount))
-        << "held " << held;
+      EXPECT_EQ(TakeLock(path, other), LoopLock::Result::kOtherAccount) << "held " << held;
+    });
   }
 }
 
