@@ -77,3 +77,20 @@ e2e_click() {
     tmux -L "$E2E_SOCKET" send-keys -t e2e -H $press $release
   fi
 }
+
+# The tests of an installation shared by two accounts: the second is "nobody", through
+# runuser.
+E2E_AS_NOBODY="runuser -u nobody -- env TERM=\$TERM HOME=/tmp"
+e2e_need_runuser() {  # e2e_need_runuser TEST-NAME
+  command -v runuser >/dev/null || { echo "$1: runuser is missing" >&2; exit 1; }
+}
+
+# e2e_shared_installation BINARY: the commands that make, in the test's directory, a program
+# directory QV that every account may run and a copy of the sample intranet, site, that
+# every account may read, and go into site.
+e2e_shared_installation() {
+  local examples
+  examples=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)
+  printf '%s' "chmod 755 . && mkdir -p QV && chmod 755 QV && cp '$1' QV/quorvane &&
+  chmod 755 QV/quorvane && cp -r '$examples/intranet' site && chmod -R go+rX site && cd site"
+}

@@ -8,12 +8,11 @@ bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 
-command -v runuser >/dev/null || { echo "stockpile two accounts: runuser is missing" >&2; exit 1; }
+e2e_need_runuser "stockpile two accounts"
 
 run="ESCDELAY=50 QUORVANE_DEV=1 USER= ../QV/quorvane"
-as_nobody="runuser -u nobody -- env TERM=\$TERM HOME=/tmp ESCDELAY=50 QUORVANE_DEV=1 USER= ../QV/quorvane"
-e2e_start "chmod 755 . && mkdir -p QV && chmod 755 QV && cp '$bin' QV/quorvane && chmod 755 QV/quorvane &&
-  cp -r '$here/../../examples/intranet' site && chmod -R go+rX site && cd site &&
+as_nobody="$E2E_AS_NOBODY ESCDELAY=50 QUORVANE_DEV=1 USER= ../QV/quorvane"
+e2e_start "$(e2e_shared_installation "$bin") &&
   $run /u=a6r index.htm; touch ../root-ended;
   $as_nobody /u=a6n index.htm; touch ../nobody-ended;
   $run /u=a6r handbook.htm"

@@ -11,10 +11,10 @@ bin=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
 
-command -v runuser >/dev/null || { echo "two users side by side: runuser is missing" >&2; exit 1; }
+e2e_need_runuser "two users side by side"
 
 run="ESCDELAY=50 USER= ../QV/quorvane"
-as_nobody="runuser -u nobody -- env TERM=\$TERM HOME=/tmp ESCDELAY=50 USER= ../QV/quorvane"
+as_nobody="$E2E_AS_NOBODY ESCDELAY=50 USER= ../QV/quorvane"
 # The application records its arguments in a file named for the account that ran it.
 out=$(mktemp -d)
 chmod 777 "$out"
@@ -23,9 +23,7 @@ cat > "$out/record" <<SCRIPT
 printf '%s\n' "\$@" > "$out/args.\$(id -un)"
 SCRIPT
 chmod 755 "$out/record"
-e2e_start "chmod 755 . && mkdir -p QV && chmod 755 QV && cp '$bin' QV/quorvane && chmod 755 QV/quorvane &&
-  cp -r '$here/../../examples/intranet' site && echo report > site/report.rec &&
-  chmod -R go+rX site && cd site && $run /u=a7r index.htm"
+e2e_start "$(e2e_shared_installation "$bin") && echo report > report.rec && chmod go+r report.rec && $run /u=a7r index.htm"
 e2e_wait_for "Northfield Works Intranet" 20 || e2e_fail "root's start"
 # The second window: root's initials are refused to root and to nobody; then nobody starts
 # with its own.
